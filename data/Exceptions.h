@@ -1,0 +1,53 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The system's errors. Every error carries the message text that is shown to the user; the
+// classes only tell the kinds apart for callers that handle one kind.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
+    std::string Message() const { return what(); }
+};
+
+// An index outside a list's bounds: "List index out of bounds (%d)".
+class EListError : public Exception {
+public:
+    explicit EListError(int Index)
+        : Exception("List index out of bounds (" + std::to_string(Index) + ")") {}
+};
+
+// A text that should be a number and is not, or a number outside its range.
+class EConvertError : public Exception {
+    using Exception::Exception;
+};
+
+// "Cannot open file %s".
+class EFOpenError : public Exception {
+public:
+    explicit EFOpenError(const std::string& FileName) : Exception("Cannot open file " + FileName) {}
+};
+
+// "Cannot create file %s".
+class EFCreateError : public Exception {
+public:
+    explicit EFCreateError(const std::string& FileName)
+        : Exception("Cannot create file " + FileName) {}
+};
+
+// A resource of the executable that is not there.
+class EResNotFound : public Exception {
+public:
+    explicit EResNotFound(const std::string& Name) : Exception("Resource " + Name + " not found") {}
+};
+
+// Picture data that cannot be decoded.
+class EInvalidGraphic : public Exception {
+    using Exception::Exception;
+};
+
+// A text that is not well-formed XML.
+class EXmlError : public Exception {
+    using Exception::Exception;
+};
