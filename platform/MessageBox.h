@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The message boxes of the system, in the shape its callers know: flags choose the buttons and
+// the icon, the result names the button that closed the box.
+enum TMessageBoxFlags : unsigned {
+    MB_OK = 0x00,
+    MB_YESNO = 0x04,
+    MB_ICONERROR = 0x10,
+    MB_ICONINFORMATION = 0x40,
+};
+
+enum TMessageBoxResult : int { IDOK = 1, IDYES = 6, IDNO = 7 };
+
+// Shows a modal box with Text and Caption (Windows-1252 texts) and waits for an answer.
+// Owner is the X11 window the box belongs to, or 0.
+int MessageBoxA(unsigned long Owner, const std::string& Text, const std::string& Caption,
+                unsigned Flags);
