@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+// A figure card window as the saver window drives it. Figures are named by their index in the
+// master list, which means the same figure in every list.
+class ISaverCard {
+public:
+    virtual ~ISaverCard() = default;
+
+    // The card's top-level window, created without a parent.
+    virtual QWidget& Window() = 0;
+    // The statistics panel beside the card and the splitter between them; the saver hides both.
+    virtual QWidget& pnStats() = 0;
+    virtual QWidget& Splitter1() = 0;
+
+    // Draws the figure at once; without Force only when it is not the figure already shown.
+    virtual void ShowFigure(int FigureIndex, bool Force) = 0;
+    // Draws the figure when the program is next idle, so a hidden card is ready when shown.
+    virtual void QueueFigure(int FigureIndex) = 0;
+};
+
+// Releases a card the way a window releases itself: destroyed once the current event has been
+// handled, so a card may be released from inside its own event handling.
+struct TReleaseCard {
+    void operator()(ISaverCard* Card) const { Card->Window().deleteLater(); }
+};
+using TSaverCardRef = std::unique_ptr<ISaverCard, TReleaseCard>;
+
+// The master list and the card windows, as far as the saver needs them.
+class ISaverDeck {
+public:
+    virtual ~ISaverDeck() = default;
+
+    virtual int FigureCount() const = 0;
+    // Whether the figure was derived from another one by dropping its first clicks.
+    virtual bool IsVariant(int FigureIndex) const = 0;
+    // A new card window showing the master list's first figure.
+    virtual TSaverCardRef NewCard() = 0;
+};

@@ -1,0 +1,23 @@
+#include "host/SingleInstance.h"
+
+#include "host/ProductInfo.h"
+#include "platform/Application.h"
+
+HANDLE InstanceMutex = 0;
+
+void CheckSingleInstance() {
+    if (const HANDLE Running = OpenMutexA(ProductName)) {
+        CloseHandle(Running);
+        Application->ShowMainForm = false;
+        Application->Terminate();
+        return;
+    }
+    InstanceMutex = CreateMutexA(ProductName);
+}
+
+void ReleaseInstanceLock() {
+    if (!InstanceMutex)
+        return;
+    CloseHandle(InstanceMutex);
+    InstanceMutex = 0;
+}

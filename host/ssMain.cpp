@@ -1,0 +1,290 @@
+#include "host/ssMain.h"
+
+#include "data/Random.h"
+#include "host/ProductInfo.h"
+#include "host/SaverMotion.h"
+#include "host/ScreenSaverUtils.h"
+#include "host/SingleInstance.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/ForeignWindow.h"
+#include "platform/MessageHook.h"
+#include "platform/Mouse.h"
+#include "platform/MoveWindow.h"
+#include "platform/SaverRunning.h"
+#include "platform/TerminationSignals.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int MoveInterval = 25;
+constexpr int PageInterval = 10000;
+// A movement of up to this many pixels on each axis is a shaking desk, not a user.
+constexpr int MoveThreshold = 10;
+// How often the preview looks again whether its window has been shown.
+constexpr uint32_t PreviewPollInterval = 10;
+constexpr uint32_t PreviewHoldTime = 100;
+
+const std::array<std::string, 4> PreviewLines = {ProductName, "It's free!", "For updates visit",
+                                                 ProductWebAddress};
+
+QSize ScreenSize() {
+    return QGuiApplication::primaryScreen()->size();
+}
+
+// Moves a card's window to TopLeft, keeping its size.
+void MoveCard(QWidget& Card, QPoint TopLeft) {
+    const QSize Size = Card.frameGeometry().size();
+    MoveWindow(Card, TopLeft.x(), TopLeft.y(), Size.width(), Size.height());
+}
+
+// Alt and the keys pressed with it are the system's keys: they leave the saver running.
+bool IsSystemKey(const QKeyEvent& Key) {
+    return Key.key() == Qt::Key_Alt || Key.modifiers().testFlag(Qt::AltModifier);
+}
+
+} // namespace
+
+TScrnFrm::TScrnFrm(ISaverDeck* Deck) : FDeck(Deck) {
+    setObjectName("ScrnFrm");
+    setWindowTitle("ScrnFrm");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setPalette(QPalette(Qt::black));
+    setAutoFillBackground(true);
+    resize(579, 716);
+
+    tmrMove.setObjectName("tmrMove");
+    connect(&tmrMove, &QTimer::timeout, this, &TScrnFrm::tmrMoveTimer);
+    tmrPage.setObjectName("tmrPage");
+    tmrPage.setInterval(PageInterval);
+    connect(&tmrPage, &QTimer::timeout, this, &TScrnFrm::tmrPageTimer);
+
+    FormCreate();
+}
+
+TScrnFrm::~TScrnFrm() {
+    // A window destroyed while shown is hidden first, so it gives back what showing took.
+    hide();
+    FormDestroy();
+}
+
+void TScrnFrm::FormCreate() {
+    if (SaverMode != smSaver) {
+        StartPreview();
+        return;
+    }
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1);
+    SetCapture(*this);
+    ShowCursor(false);
+    // A termination request ends the saver the way input does, so the cursor comes back.
+    connect(new TTerminationSignals(this), &TTerminationSignals::Received, this, &QWidget::close);
+}
+
+void TScrnFrm::FormShow() {
+    FStartPos = GetCursorPos();
+    FHook = std::make_unique<TMessageHook>([this](QEvent* Event) { AppMessage(Event); });
+    ShowCursor(false);
+    FDeltaX = StartSpeed();
+    FDeltaY = StartSpeed();
+    ShowFirstCard();
+    tmrMove.setInterval(MoveInterval);
+    tmrMove.start();
+    tmrPage.start();
+    PrepareNextCard();
+}
+
+void TScrnFrm::FormActivate() {
+    // Full screen rather than maximized: a window manager keeps its panels beside a maximized
+    // window. The geometry covers the screen also where no window manager acts on the state.
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void TScrnFrm::FormHide() {
+    FHook.reset();
+    tmrMove.stop();
+    tmrPage.stop();
+    ShowCursor(true);
+    FCurrentCard.reset();
+    FNextCard.reset();
+}
+
+void TScrnFrm::FormDestroy() {
+    if (SaverMode != smSaver)
+        return;
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0);
+    ReleaseCapture();
+    ShowCursor(true);
+}
+
+void TScrnFrm::tmrMoveTimer() {
+    if (!FCurrentCard)
+        return;
+    QWidget& Card = FCurrentCard->Window();
+    const QRect Moved = Card.frameGeometry().translated(FDeltaX, FDeltaY);
+    MoveCard(Card, Moved.topLeft());
+    const QSize Screen = ScreenSize();
+    FDeltaX = BounceSpeed(Moved.left(), Moved.left() + Moved.width(), Screen.width(), FDeltaX);
+    FDeltaY = BounceSpeed(Moved.top(), Moved.top() + Moved.height(), Screen.height(), FDeltaY);
+}
+
+void TScrnFrm::tmrPageTimer() {
+    if (!FCurrentCard)
+        return;
+    tmrPage.stop();
+    QWidget& Current = FCurrentCard->Window();
+    QWidget& Next = FNextCard->Window();
+    MoveCard(Next, Current.frameGeometry().topLeft() + QPoint(FDeltaX, FDeltaY));
+    Next.show();
+    Next.raise();
+    Current.hide();
+    std::swap(FCurrentCard, FNextCard);
+    FNextCard->QueueFigure(PickFigure());
+    tmrPage.start();
+}
+
+bool TScrnFrm::event(QEvent* Event) {
+    if (Event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(Event);
+}
+
+void TScrnFrm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (Event->spontaneous())
+        return;
+    FormShow();
+    // The desktop makes a starting saver the foreground window; without a window manager
+    // nobody would, and the saver would get no keys.
+    activateWindow();
+}
+
+void TScrnFrm::hideEvent(QHideEvent* Event) {
+    QWidget::hideEvent(Event);
+    if (!Event->spontaneous())
+        FormHide();
+}
+
+void TScrnFrm::StartPreview() {
+    if (ParentHandle == 0 || !IsWindow(ParentHandle)) {
+        Application->Terminate();
+        return;
+    }
+    Application->ShowMainForm = false;
+    while (!IsWindowVisible(ParentHandle)) {
+        if (!IsWindow(ParentHandle)) {
+            Application->Terminate();
+            return;
+        }
+        QCoreApplication::processEvents();
+        Sleep(PreviewPollInterval);
+    }
+    DrawPreview();
+}
+
+void TScrnFrm::DrawPreview() {
+    // A saver or another preview that the display settings start next must not be refused.
+    ReleaseInstanceLock();
+    HDC Context = GetDC(ParentHandle);
+    const TRect Rect = GetWindowRect(ParentHandle);
+    if (Context && IsWindowVisible(ParentHandle)) {
+        const int Step = (Rect.Bottom - Rect.Top) / 5;
+        SetTextColor(Context, clWhite);
+        SetBkColor(Context, clBlack);
+        for (size_t K = 1; K <= PreviewLines.size(); ++K) {
+            const std::string& Line = PreviewLines[K - 1];
+            const int X = (Rect.Right - Rect.Left) / 2 - TextWidth(Context, Line) / 2;
+            TextOutA(Context, X, Step * static_cast<int>(K), Line);
+        }
+        Sleep(PreviewHoldTime);
+    }
+    ReleaseDC(ParentHandle, Context);
+    Application->Terminate();
+}
+
+void TScrnFrm::AppMessage(QEvent* Event) {
+    switch (Event->type()) {
+    case QEvent::MouseMove:
+        if (MovedBeyondThreshold(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint()))
+            RequestClose();
+        break;
+    case QEvent::KeyPress:
+        if (!IsSystemKey(*static_cast<QKeyEvent*>(Event)))
+            RequestClose();
+        break;
+    case QEvent::ApplicationDeactivate:
+        // Only another program taking over counts: our own card windows never take the focus.
+        RequestClose();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TScrnFrm::MovedBeyondThreshold(QPoint Position) const {
+    return std::abs(Position.x() - FStartPos.x()) > MoveThreshold ||
+           std::abs(Position.y() - FStartPos.y()) > MoveThreshold;
+}
+
+void TScrnFrm::RequestClose() {
+    // Closing removes the hook, which may not go while it is handling an event.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+int TScrnFrm::PickFigure() const {
+    int Index = 0;
+    do
+        Index = RandomBetween(0, FDeck->FigureCount());
+    while (FDeck->IsVariant(Index));
+    return Index;
+}
+
+TSaverCardRef TScrnFrm::CreateCard() {
+    TSaverCardRef Card = FDeck->NewCard();
+    QWidget& Window = Card->Window();
+    // On top of the saver with a bare caption bar, and never taking the focus: a card showing up
+    // must not look like another program taking over.
+    Window.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Window.setAttribute(Qt::WA_ShowWithoutActivating);
+    const int PanelWidth = Card->pnStats().width() + Card->Splitter1().width();
+    Card->pnStats().hide();
+    Card->Splitter1().hide();
+    Window.resize(Window.width() - PanelWidth, Window.height());
+    return Card;
+}
+
+void TScrnFrm::ShowFirstCard() {
+    if (!FDeck)
+        return;
+    FCurrentCard = CreateCard();
+    FCurrentCard->ShowFigure(PickFigure(), false);
+    QWidget& Card = FCurrentCard->Window();
+    // The saver's own size, not the card's: the window has not covered the screen yet.
+    const QSize Screen = ScreenSize();
+    MoveCard(Card, {RandomBetween(0, Screen.width() - width()),
+                    RandomBetween(0, Screen.height() - height())});
+    Card.show();
+    Card.raise();
+}
+
+void TScrnFrm::PrepareNextCard() {
+    if (!FDeck)
+        return;
+    FNextCard = CreateCard();
+    FNextCard->QueueFigure(PickFigure());
+    QWidget& Next = FNextCard->Window();
+    QWidget& Current = FCurrentCard->Window();
+    const int Width = std::max(Next.width(), Current.width());
+    Next.resize(Width, Next.height());
+    Current.resize(Width, Current.height());
+}

@@ -1,0 +1,50 @@
+#include "data/Random.h"
+#include "host/Installer.h"
+#include "host/ScreenSaverUtils.h"
+#include "host/SingleInstance.h"
+#include "host/ssMain.h"
+#include "host/ssSetup.h"
+#include "platform/Application.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The preview and the saver share one window class; its creation draws the preview.
+std::unique_ptr<QWidget> CreateMainForm() {
+    if (SaverMode == smSettings)
+        return std::make_unique<TCfgForm>();
+    return std::make_unique<TScrnFrm>();
+}
+
+void RunMode(const std::vector<std::string>& Arguments) {
+    ParseCommandLine(Arguments);
+    if (SaverMode == smPassword)
+        return;
+    Application->SetTitle("Runeveil Screen Saver");
+    Application->HideFromTaskbar();
+    const std::unique_ptr<QWidget> MainForm = CreateMainForm();
+    Application->Run(*MainForm);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Taken before the application object, which removes the arguments it knows itself.
+    const std::vector<std::string> Arguments(argv + 1, argv + argc);
+    TApplication App(argc, argv);
+    try {
+        CheckSingleInstance();
+        Randomize();
+        if (!TryInstall())
+            RunMode(Arguments);
+    } catch (const std::exception& Error) {
+        App.ShowException(Error);
+    }
+    ReleaseInstanceLock();
+    // The desktop that starts a screen saver expects nothing else.
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+
+class QWidget;
+
+// The application object: the event loop with its end request, the main window that may be
+// marked never to be shown, and the handler that shows an error nobody caught and goes on.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // The name the desktop shows for the process, and the caption of its error boxes.
+    void SetTitle(const QString& Title);
+    // Keeps every window of the process out of the taskbar and the pager from now on.
+    void HideFromTaskbar();
+
+    bool ShowMainForm = true;
+    // Asks the event loop to end as soon as it runs; a modal dialog then closes as if cancelled.
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    // Shows MainForm (unless marked never to be shown) and runs the event loop until it closes
+    // or the end request comes.
+    void Run(QWidget& MainForm);
+
+    void ShowException(const std::exception& Error);
+
+    bool notify(QObject* Receiver, QEvent* Event) override;
+
+private:
+    bool FTerminated = false;
+    bool FHideFromTaskbar = false;
+};
+
+// The process's one application object, while it exists.
+extern TApplication* Application;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+using Display = struct _XDisplay;
+
+// A window of the tests' own, playing the display settings' preview window or another program's
+// window: created unmapped on a grey background, mapped when the test says so, and read back
+// pixel by pixel.
+class TProbeWindow {
+public:
+    static constexpr unsigned long Background = 0x808080;
+
+    TProbeWindow(const std::string& DisplayName, int Width, int Height);
+    ~TProbeWindow();
+    TProbeWindow(const TProbeWindow&) = delete;
+    TProbeWindow& operator=(const TProbeWindow&) = delete;
+
+    unsigned long Id() const { return FWindow; }
+    void Map();
+    void Destroy();
+
+    // The window's pixels as 0xRRGGBB, row by row.
+    std::vector<std::vector<unsigned long>> Pixels();
+
+private:
+    Display* FDisplay;
+    unsigned long FWindow;
+    int FWidth;
+    int FHeight;
+};

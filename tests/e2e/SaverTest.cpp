@@ -1,0 +1,72 @@
+#include "SaverTest.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <sstream>
+
+std::unique_ptr<TXvfbServer> TSaverTest::FServer;
+
+void TSaverTest::SetUpTestSuite() {
+    FServer = std::make_unique<TXvfbServer>();
+}
+
+void TSaverTest::TearDownTestSuite() {
+    FServer.reset();
+}
+
+void TSaverTest::SetUp() {
+    ASSERT_TRUE(FHome.isValid());
+    const QString Runtime = FHome.filePath("runtime");
+    ASSERT_TRUE(QDir().mkdir(Runtime));
+    QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Set("HOME", FHome.path());
+    Set("XDG_RUNTIME_DIR", Runtime);
+    FDisplay = std::make_unique<TTestDisplay>(FServer->DisplayName());
+}
+
+void TSaverTest::Set(const std::string& Name, const QString& Value) {
+    FSettings[Name] = QFile::encodeName(Value).toStdString();
+}
+
+std::vector<std::string> TSaverTest::Environment() const {
+    std::vector<std::string> Environment{std::string("PATH=") + std::getenv("PATH"),
+                                         "DISPLAY=" + FServer->DisplayName(),
+                                         "QT_QPA_PLATFORM=xcb"};
+    for (const auto& [Name, Value] : FSettings)
+        Environment.push_back(Name + "=" + Value);
+    return Environment;
+}
+
+TChildProcess& TSaverTest::Start(const std::vector<std::string>& Arguments,
+                                 const std::string& Program) {
+    FProcesses.push_back(std::make_unique<TChildProcess>(Program, Arguments, Environment()));
+    return *FProcesses.back();
+}
+
+std::string TSaverTest::Xdotool(const std::vector<std::string>& Arguments) {
+    TChildProcess Tool("xdotool", Arguments, Environment());
+    Tool.WaitForExit(10s);
+    return Tool.Output();
+}
+
+unsigned long TSaverTest::WaitForWindow(const std::string& Name, std::chrono::milliseconds Bound) {
+    TChildProcess Search("xdotool",
+                         {"search", "--sync", "--onlyvisible", "--name", "^" + Name + "$"},
+                         Environment());
+    Search.WaitForExit(Bound);
+    unsigned long Window = 0;
+    std::istringstream(Search.Output()) >> Window;
+    return Window;
+}
+
+void TSaverTest::ClickAt(unsigned long Window, int X, int Y) {
+    Xdotool({"mousemove", "--window", std::to_string(Window), std::to_string(X), std::to_string(Y),
+             "click", "1"});
+}
+
+void TSaverTest::TypeInto(unsigned long Window, const std::string& Keys) {
+    Xdotool({"mousemove", "--window", std::to_string(Window), "5", "5"});
+    Xdotool({"key", "--clearmodifiers", Keys});
+}

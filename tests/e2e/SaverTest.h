@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ChildProcess.h"
+#include "TestDisplay.h"
+#include "XvfbServer.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+// Runs the real program on a virtual X server of the suite's own. Each test gets its own home
+// and runtime folder, so the instance mark, the install folder and the registry are its own.
+class TSaverTest : public testing::Test {
+public:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+protected:
+    void SetUp() override;
+
+    // Starts Program (by default the built tvrsaver) with Arguments and the test's environment;
+    // the test ends whatever still runs.
+    TChildProcess& Start(const std::vector<std::string>& Arguments,
+                         const std::string& Program = TVRSAVER);
+    // An environment variable for the programs started from now on.
+    void Set(const std::string& Name, const QString& Value);
+
+    // Runs xdotool on the test's display and returns its output.
+    std::string Xdotool(const std::vector<std::string>& Arguments);
+    // The first visible window named exactly Name, waiting for it up to Bound; 0 when none came.
+    unsigned long WaitForWindow(const std::string& Name, std::chrono::milliseconds Bound = 10s);
+    // Clicks at Position relative to Window's top-left corner.
+    void ClickAt(unsigned long Window, int X, int Y);
+    // Moves the pointer into Window and types Keys there.
+    void TypeInto(unsigned long Window, const std::string& Keys);
+
+    QString Home() const { return FHome.path(); }
+    TTestDisplay& X() { return *FDisplay; }
+    static const TXvfbServer& Server() { return *FServer; }
+
+private:
+    std::vector<std::string> Environment() const;
+
+    static std::unique_ptr<TXvfbServer> FServer;
+    QTemporaryDir FHome;
+    std::map<std::string, std::string> FSettings;
+    std::unique_ptr<TTestDisplay> FDisplay;
+    std::vector<std::unique_ptr<TChildProcess>> FProcesses;
+};

@@ -1,0 +1,93 @@
+#include "ProbeWindow.h"
+#include "SaverTest.h"
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+// The saver started with the pointer at a known place, once it covers the screen.
+class SaverWindow : public TSaverTest {
+protected:
+    void SetUp() override {
+        TSaverTest::SetUp();
+        Xdotool({"mousemove", "500", "400"});
+        Saver = &Start({"/s"});
+        Window = WaitForWindow("ScrnFrm");
+        ASSERT_NE(Window, 0u);
+        ASSERT_TRUE(CoversTheScreen(10s));
+    }
+
+    bool CoversTheScreen(std::chrono::milliseconds Bound) {
+        const std::string Want =
+            std::to_string(Server().Width()) + "x" + std::to_string(Server().Height());
+        for (auto Waited = 0ms; Waited < Bound; Waited += 50ms) {
+            std::istringstream Geometry(Xdotool({"getwindowgeometry", std::to_string(Window)}));
+            for (std::string Word; Geometry >> Word;)
+                if (Word == Want)
+                    return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    // The saver still runs a while after Action, and a key press then ends it.
+    void ExpectStillRunningAfter(const std::string& Action) {
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(Saver->Running()) << Action;
+        Xdotool({"key", "a"});
+        EXPECT_EQ(Saver->WaitForExit(10s), 0);
+    }
+
+    TChildProcess* Saver = nullptr;
+    unsigned long Window = 0;
+};
+
+struct TInput {
+    const char* Name;
+    std::vector<std::string> Action;
+    bool Closes;
+};
+
+class SaverInput : public SaverWindow, public testing::WithParamInterface<TInput> {};
+
+TEST_P(SaverInput, ClosesOnlyOnUserInput) {
+    Xdotool(GetParam().Action);
+    if (GetParam().Closes)
+        EXPECT_EQ(Saver->WaitForExit(10s), 0);
+    else
+        ExpectStillRunningAfter(GetParam().Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, SaverInput,
+    testing::Values(TInput{"Key", {"key", "space"}, true},
+                    TInput{"MoveElevenRight", {"mousemove", "511", "400"}, true},
+                    TInput{"MoveElevenUp", {"mousemove", "500", "389"}, true},
+                    TInput{"MoveTenOnBothAxes", {"mousemove", "510", "390"}, false},
+                    TInput{"Alt", {"key", "alt"}, false},
+                    TInput{"AltCombination", {"key", "alt+x"}, false},
+                    TInput{"Click", {"click", "1"}, false}),
+    [](const testing::TestParamInfo<TInput>& Info) { return Info.param.Name; });
+
+TEST_F(SaverWindow, AnotherProgramTakingTheFocusClosesIt) {
+    TProbeWindow Other(Server().DisplayName(), 100, 100);
+    Other.Map();
+    Xdotool({"windowfocus", std::to_string(Other.Id())});
+    EXPECT_EQ(Saver->WaitForExit(10s), 0);
+}
+
+class SaverSignal : public SaverWindow, public testing::WithParamInterface<int> {};
+
+TEST_P(SaverSignal, EndsLikeOnInputWithExitCodeZero) {
+    Saver->Signal(GetParam());
+    EXPECT_EQ(Saver->WaitForExit(10s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Termination, SaverSignal, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int>& Info) {
+                             return Info.param == SIGTERM ? "SIGTERM" : "SIGINT";
+                         });
+
+} // namespace

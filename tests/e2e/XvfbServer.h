@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <memory>
+#include <string>
+
+// A virtual X server of the tests' own on a free display. -noreset keeps it from resetting
+// whenever its last client goes, so state such as the pointer position survives between calls.
+class TXvfbServer {
+public:
+    TXvfbServer();
+
+    // ":N"
+    const std::string& DisplayName() const { return FDisplayName; }
+    int Width() const { return 1024; }
+    int Height() const { return 768; }
+
+private:
+    std::unique_ptr<TChildProcess> FServer;
+    std::string FDisplayName;
+};

@@ -1,0 +1,135 @@
+#include "host/ScreenSaverUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TCommandLineCase {
+    std::vector<std::string> Arguments;
+    TSaverMode Mode;
+    unsigned long Handle;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TCommandLineCase& Case) {
+    Out << "{";
+    for (const std::string& Argument : Case.Arguments)
+        Out << " '" << Argument << "'";
+    return Out << " }";
+}
+
+class CommandLine : public testing::TestWithParam<TCommandLineCase> {};
+
+TEST_P(CommandLine, GivesModeAndHandle) {
+    const TCommandLine Have = ReadCommandLine(GetParam().Arguments);
+    EXPECT_EQ(Have.Mode, GetParam().Mode);
+    EXPECT_EQ(Have.Handle, GetParam().Handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    testing::Values(
+        // No argument, or an empty one, opens the settings.
+        TCommandLineCase{{}, smSettings, 0}, TCommandLineCase{{""}, smSettings, 0},
+        TCommandLineCase{{"", "1234"}, smSettings, 0},
+        // The prefixes: "/" then "-", once each, never the last character.
+        TCommandLineCase{{"/s"}, smSaver, 0}, TCommandLineCase{{"/S"}, smSaver, 0},
+        TCommandLineCase{{"-s"}, smSaver, 0}, TCommandLineCase{{"/-s"}, smSaver, 0},
+        TCommandLineCase{{"s"}, smSaver, 0}, TCommandLineCase{{"//s"}, smSettings, 0},
+        TCommandLineCase{{"-/s"}, smSettings, 0}, TCommandLineCase{{"/"}, smSettings, 0},
+        TCommandLineCase{{"-"}, smSettings, 0},
+        // The letters.
+        TCommandLineCase{{"/c"}, smSettings, 0}, TCommandLineCase{{"/c:1234"}, smSettings, 1234},
+        TCommandLineCase{{"/x"}, smSettings, 0}, TCommandLineCase{{"/config"}, smSettings, 0},
+        TCommandLineCase{{"/a", "1234"}, smPassword, 1234},
+        TCommandLineCase{{"/a:1234"}, smPassword, 1234},
+        // The handle: after a colon, else the second argument, else the switch itself.
+        TCommandLineCase{{"/p", "1234"}, smPreview, 1234},
+        TCommandLineCase{{"/p:1234"}, smPreview, 1234},
+        TCommandLineCase{{"/P:1234"}, smPreview, 1234},
+        TCommandLineCase{{"/l", "1234"}, smPreview, 1234},
+        TCommandLineCase{{"/p:1234", "77"}, smPreview, 1234},
+        TCommandLineCase{{"/p"}, smPreview, 0}, TCommandLineCase{{"/p:"}, smPreview, 0},
+        TCommandLineCase{{"/s123"}, smSaver, 0}, TCommandLineCase{{"/s123", "77"}, smSaver, 77},
+        TCommandLineCase{{"/s", "77", "88"}, smSaver, 77},
+        // The text-to-integer rule, with negative numbers naming no window.
+        TCommandLineCase{{"/p", "$1A"}, smPreview, 26},
+        TCommandLineCase{{"/p:0x1a"}, smPreview, 26},
+        TCommandLineCase{{"/p", "  42"}, smPreview, 42},
+        TCommandLineCase{{"/p", "42 "}, smPreview, 0}, TCommandLineCase{{"/p", "-5"}, smPreview, 0},
+        TCommandLineCase{{"/p", "$FFFFFFFF"}, smPreview, 0},
+        TCommandLineCase{{"/p", "2147483647"}, smPreview, 2147483647},
+        TCommandLineCase{{"/p", "2147483648"}, smPreview, 0},
+        TCommandLineCase{{"/p", "window"}, smPreview, 0}));
+
+// The system library folder points at a folder holding one of the test providers, or none.
+class PasswordHandOver : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Scratch.isValid());
+        Record = Scratch.filePath("record.txt");
+        qputenv("TVR_PROVIDER_RECORD", QFile::encodeName(Record));
+    }
+    void TearDown() override {
+        qunsetenv("TVR_SYSTEM_DIR");
+        qunsetenv("TVR_PROVIDER_RECORD");
+    }
+
+    std::optional<std::string> HandOver(const QString& SystemDirectory,
+                                        const std::vector<std::string>& Arguments) {
+        qputenv("TVR_SYSTEM_DIR", QFile::encodeName(SystemDirectory));
+        return HandOverPassword(Arguments);
+    }
+
+    QString Recorded() const {
+        QFile File(Record);
+        return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
+    }
+
+    QTemporaryDir Scratch;
+    QString Record;
+};
+
+TEST_F(PasswordHandOver, CallsTheProviderWithTheSecondArgumentsWindow) {
+    EXPECT_EQ(HandOver(PROVIDER_DIR, {"/a", "1234"}), std::nullopt);
+    EXPECT_EQ(Recorded(), "SCRSAVE 1234 0 0\n");
+    EXPECT_EQ(HandOver(PROVIDER_DIR "/", {"/a:99", "$10"}), std::nullopt);
+    EXPECT_EQ(Recorded(), "SCRSAVE 1234 0 0\nSCRSAVE 16 0 0\n");
+}
+
+TEST_F(PasswordHandOver, ReportsAWindowThatIsNoNumberAndDoesNotCall) {
+    const std::vector<std::vector<std::string>> Cases = {
+        {"/a:1234"}, {"/a", ""}, {"/a", "window"}, {"/a", "-5"}, {"/a", "$FFFFFFFF"}};
+    for (const auto& Arguments : Cases) {
+        const auto Error = HandOver(PROVIDER_DIR, Arguments);
+        ASSERT_TRUE(Error.has_value()) << Arguments.size();
+        EXPECT_NE(Error->find("is not a valid"), std::string::npos) << *Error;
+    }
+    EXPECT_EQ(HandOver(PROVIDER_DIR, {"/a", "window"}), "'window' is not a valid integer value");
+    EXPECT_EQ(Recorded(), "");
+}
+
+TEST_F(PasswordHandOver, ReportsAMissingLibraryBeforeLookingAtTheArgument) {
+    const QString Empty = Scratch.filePath("empty");
+    ASSERT_TRUE(QDir().mkpath(Empty));
+    const std::string Folder = QFile::encodeName(Empty).toStdString() + "/";
+    EXPECT_EQ(HandOver(Empty, {"/a:1"}),
+              "Could not load library " + Folder + "MPR.DLL -  The password cannot be changed");
+}
+
+TEST_F(PasswordHandOver, ReportsALibraryWithoutTheEntry) {
+    const std::string Folder = std::string(PROVIDER_WITHOUT_ENTRY_DIR) + "/";
+    EXPECT_EQ(HandOver(PROVIDER_WITHOUT_ENTRY_DIR, {"/a", "1"}),
+              "Libarary " + Folder +
+                  "MPR.DLL does not contain PwdChangePasswordA used to set the password!");
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+#include "host/ssMain.h"
+
+#include "data/Random.h"
+#include "host/ScreenSaverUtils.h"
+#include "platform/Mouse.h"
+#include "platform/SaverRunning.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+const std::set<int> AllSpeeds = {-3, -2, -1, 1, 2};
+
+// A card window that only records what it was asked to draw.
+class TFakeCard : public QWidget, public ISaverCard {
+public:
+    explicit TFakeCard(int Width) : FStats(this), FSplitter(this) {
+        resize(Width, 200);
+        FStats.setGeometry(Width - 100, 0, 96, 200);
+        FSplitter.setGeometry(Width - 4, 0, 4, 200);
+    }
+    QWidget& Window() override { return *this; }
+    QWidget& pnStats() override { return FStats; }
+    QWidget& Splitter1() override { return FSplitter; }
+    void ShowFigure(int FigureIndex, bool) override { Shown.push_back(FigureIndex); }
+    void QueueFigure(int FigureIndex) override { Queued.push_back(FigureIndex); }
+
+    std::vector<int> Shown;
+    std::vector<int> Queued;
+
+private:
+    QWidget FStats;
+    QWidget FSplitter;
+};
+
+// Six figures, the odd ones variants; the cards come with the widths given.
+class TFakeDeck : public ISaverDeck {
+public:
+    int FigureCount() const override { return 6; }
+    bool IsVariant(int FigureIndex) const override { return FigureIndex % 2 == 1; }
+    TSaverCardRef NewCard() override {
+        auto* Card = new TFakeCard(CardWidths[Cards.size() % CardWidths.size()]);
+        Cards.emplace_back(Card);
+        return TSaverCardRef(Card);
+    }
+
+    std::vector<int> CardWidths = {400, 420};
+    std::vector<QPointer<TFakeCard>> Cards;
+};
+
+bool AllPicksAreBaseFigures(const std::vector<int>& Picks) {
+    for (const int Pick : Picks)
+        if (Pick % 2 == 1)
+            return false;
+    return !Picks.empty();
+}
+
+void HandlePostedEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class ScrnFrmTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SaverMode = smSaver;
+        SetRandSeed(7);
+        QCursor::setPos(Start);
+    }
+    void TearDown() override { SaverMode = FModeBefore; }
+
+    const QPoint Start{400, 300};
+
+private:
+    const TSaverMode FModeBefore = SaverMode;
+};
+
+TEST_F(ScrnFrmTest, SetsTheSaverStateAndGivesItAllBack) {
+    {
+        TScrnFrm Form;
+        EXPECT_TRUE(ScreenSaverRunning());
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+        Form.show();
+        EXPECT_TRUE(Form.tmrMove.isActive());
+        EXPECT_EQ(Form.tmrMove.interval(), 25);
+        EXPECT_TRUE(Form.tmrPage.isActive());
+        EXPECT_EQ(Form.tmrPage.interval(), 10000);
+
+        Form.close();
+        EXPECT_FALSE(Form.tmrMove.isActive());
+        EXPECT_FALSE(Form.tmrPage.isActive());
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_FALSE(ScreenSaverRunning());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // The display count is back at zero: one hide step makes it -1.
+    EXPECT_EQ(ShowCursor(false), -1);
+    ShowCursor(true);
+}
+
+TEST_F(ScrnFrmTest, ATerminationSignalClosesLikeInput) {
+    TScrnFrm Form;
+    Form.show();
+    std::raise(SIGTERM);
+    HandlePostedEvents();
+    EXPECT_FALSE(Form.isVisible());
+}
+
+TEST_F(ScrnFrmTest, AnotherWindowOfOursDoesNotCloseTheSaver) {
+    TScrnFrm Form;
+    Form.show();
+    QWidget Other;
+    Other.show();
+    HandlePostedEvents();
+    EXPECT_TRUE(Form.isVisible());
+}
+
+struct TInputCase {
+    const char* Name;
+    // The event and its receiver, given the saver window and the cursor's starting point.
+    std::function<void(TScrnFrm& Form, QPoint Start)> Send;
+    bool Closes;
+};
+
+void SendMouse(QObject& Receiver, QEvent::Type Type, QPoint Global, Qt::MouseButton Button) {
+    QMouseEvent Event(Type, QPointF(Global), QPointF(Global), Button, Button, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Receiver, &Event);
+}
+
+std::function<void(TScrnFrm&, QPoint)> MoveBy(int X, int Y) {
+    return [=](TScrnFrm& Form, QPoint Start) {
+        SendMouse(Form, QEvent::MouseMove, Start + QPoint(X, Y), Qt::NoButton);
+    };
+}
+
+std::function<void(TScrnFrm&, QPoint)> Press(int Key, Qt::KeyboardModifiers Modifiers) {
+    return [=](TScrnFrm& Form, QPoint) {
+        QKeyEvent Event(QEvent::KeyPress, Key, Modifiers);
+        QCoreApplication::sendEvent(&Form, &Event);
+    };
+}
+
+class ScrnFrmInputTest : public ScrnFrmTest, public testing::WithParamInterface<TInputCase> {};
+
+TEST_P(ScrnFrmInputTest, ClosesOnlyOnUserInput) {
+    TScrnFrm Form;
+    Form.show();
+    HandlePostedEvents();
+    GetParam().Send(Form, Start);
+    HandlePostedEvents();
+    EXPECT_EQ(Form.isVisible(), !GetParam().Closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, ScrnFrmInputTest,
+    testing::Values(TInputCase{"MoveTenOnBothAxes", MoveBy(10, -10), false},
+                    TInputCase{"MoveElevenRight", MoveBy(11, 0), true},
+                    TInputCase{"MoveElevenUp", MoveBy(0, -11), true},
+                    TInputCase{"MoveTenLeftElevenDown", MoveBy(-10, 11), true},
+                    TInputCase{"Key", Press(Qt::Key_A, Qt::NoModifier), true},
+                    TInputCase{"Escape", Press(Qt::Key_Escape, Qt::NoModifier), true},
+                    TInputCase{"Alt", Press(Qt::Key_Alt, Qt::AltModifier), false},
+                    TInputCase{"AltCombination", Press(Qt::Key_F4, Qt::AltModifier), false},
+                    TInputCase{"Click",
+                               [](TScrnFrm& Form, QPoint Start) {
+                                   SendMouse(Form, QEvent::MouseButtonPress, Start, Qt::LeftButton);
+                                   SendMouse(Form, QEvent::MouseButtonRelease, Start,
+                                             Qt::LeftButton);
+                               },
+                               false},
+                    TInputCase{"AnotherProgramActivated",
+                               [](TScrnFrm&, QPoint) {
+                                   QEvent Event(QEvent::ApplicationDeactivate);
+                                   QCoreApplication::sendEvent(qApp, &Event);
+                               },
+                               true}),
+    [](const testing::TestParamInfo<TInputCase>& Info) { return Info.param.Name; });
+
+// The saver with a deck of cards, its timers stopped so the test drives the ticks.
+class ScrnFrmCardTest : public ScrnFrmTest {
+protected:
+    void SetUp() override {
+        ScrnFrmTest::SetUp();
+        Form = std::make_unique<TScrnFrm>(&Deck);
+        Form->show();
+        Form->tmrMove.stop();
+        Form->tmrPage.stop();
+    }
+
+    TFakeCard& Card(size_t Index) { return *Deck.Cards.at(Index); }
+
+    TFakeDeck Deck;
+    std::unique_ptr<TScrnFrm> Form;
+    const QSize Screen = QGuiApplication::primaryScreen()->size();
+};
+
+TEST_F(ScrnFrmCardTest, ShowsOneCardAndPreparesTheNextOne) {
+    ASSERT_EQ(Deck.Cards.size(), 2u);
+    EXPECT_TRUE(Card(0).isVisible());
+    EXPECT_FALSE(Card(1).isVisible());
+    EXPECT_TRUE(AllPicksAreBaseFigures(Card(0).Shown));
+    EXPECT_TRUE(Card(0).Queued.empty());
+    EXPECT_TRUE(AllPicksAreBaseFigures(Card(1).Queued));
+    for (size_t Index : {0u, 1u}) {
+        EXPECT_FALSE(Card(Index).pnStats().isVisibleTo(&Card(Index)));
+        EXPECT_FALSE(Card(Index).Splitter1().isVisibleTo(&Card(Index)));
+        // Both get the wider card area: 420 less the 100 of panel and splitter.
+        EXPECT_EQ(Card(Index).width(), 320);
+        EXPECT_TRUE(Card(Index).windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(Card(Index).windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    }
+    // Placed within the screen less the saver window's size at creation.
+    EXPECT_GE(Card(0).x(), 0);
+    EXPECT_LT(Card(0).x(), Screen.width() - 579);
+}
+
+TEST_F(ScrnFrmCardTest, DriftsAndBouncesOffTheScreenEdges) {
+    QWidget& Moving = Card(0);
+    Moving.move(100, 100);
+    QPoint Speed;
+    int LowBounces = 0;
+    int HighBounces = 0;
+    for (int Tick = 0; Tick < 3000; ++Tick) {
+        const QRect Before = Moving.frameGeometry();
+        Form->tmrMoveTimer();
+        const QRect After = Moving.frameGeometry();
+        const QPoint Step = After.topLeft() - Before.topLeft();
+        ASSERT_TRUE(AllSpeeds.count(Step.x()) && AllSpeeds.count(Step.y())) << "tick " << Tick;
+        // A card stands at most one step beyond an edge.
+        ASSERT_GE(After.left(), -3);
+        ASSERT_LE(After.left() + After.width(), Screen.width() + 3);
+        ASSERT_GE(After.top(), -3);
+        ASSERT_LE(After.top() + After.height(), Screen.height() + 3);
+        if (Tick > 0 && Step.x() != Speed.x()) {
+            // Turns happen only beyond an edge, at 1 or 2 away from the low edge and at 3 or 2
+            // away from the high edge.
+            if (Step.x() > 0) {
+                ASSERT_LT(Before.left(), 0);
+                ASSERT_TRUE(Step.x() == 1 || Step.x() == 2);
+                ++LowBounces;
+            } else {
+                ASSERT_GT(Before.left() + Before.width(), Screen.width());
+                ASSERT_TRUE(Step.x() == -3 || Step.x() == -2);
+                ++HighBounces;
+            }
+        }
+        Speed = Step;
+    }
+    EXPECT_GT(LowBounces, 1);
+    EXPECT_GT(HighBounces, 1);
+}
+
+TEST_F(ScrnFrmCardTest, PageSwapShowsThePreparedCardOneStepAhead) {
+    Card(0).move(300, 200);
+    Form->tmrMoveTimer();
+    const QPoint Step = Card(0).pos() - QPoint(300, 200);
+
+    Form->tmrPageTimer();
+
+    EXPECT_TRUE(Card(1).isVisible());
+    EXPECT_EQ(Card(1).pos(), Card(0).pos() + Step);
+    EXPECT_FALSE(Card(0).isVisible());
+    EXPECT_TRUE(Form->tmrPage.isActive());
+    // The old card stays, hidden, and is prepared with a new figure.
+    HandlePostedEvents();
+    ASSERT_FALSE(Deck.Cards[0].isNull());
+    EXPECT_TRUE(AllPicksAreBaseFigures(Card(0).Queued));
+    // The next tick moves the new card.
+    Form->tmrMoveTimer();
+    EXPECT_EQ(Card(1).pos(), Card(0).pos() + 2 * Step);
+}
+
+TEST_F(ScrnFrmCardTest, ClosingReleasesBothCards) {
+    Form->close();
+    HandlePostedEvents();
+    EXPECT_TRUE(Deck.Cards[0].isNull());
+    EXPECT_TRUE(Deck.Cards[1].isNull());
+}
+
+} // namespace

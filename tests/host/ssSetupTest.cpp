@@ -1,0 +1,105 @@
+#include "host/ssSetup.h"
+
+#include "host/ProductInfo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class CfgForm : public testing::Test {
+protected:
+    template <typename T> T& Control(const char* Name) {
+        T* Found = Form.findChild<T*>(Name);
+        EXPECT_NE(Found, nullptr) << Name;
+        return *Found;
+    }
+
+    // Runs the dialog modally and lets Close end it once the loop runs.
+    int ShowModalThen(const std::function<void()>& Close) {
+        QTimer::singleShot(0, &Form, Close);
+        return Form.ShowModal();
+    }
+
+    TCfgForm Form;
+};
+
+TEST_F(CfgForm, IsTheFixedInformationWindow) {
+    EXPECT_EQ(Form.windowTitle(), "Tavro Screen Saver 1.0");
+    EXPECT_EQ(Form.size(), QSize(431, 190));
+    EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
+    EXPECT_EQ(Form.font().pixelSize(), 11);
+    EXPECT_TRUE(Form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(Form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Form.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(CfgForm, LabelsSayTheirTextsWhereTheyBelong) {
+    const struct {
+        const char* Name;
+        QPoint Position;
+        QString Text;
+    } Labels[] = {{"Label1", {253, 90}, "Love Runeveil?  We do!"},
+                  {"Label2", {270, 114}, "For free updates visit:"},
+                  {"Label5", {251, 132}, ProductWebAddress}};
+    for (const auto& Want : Labels) {
+        const auto& Label = Control<QLabel>(Want.Name);
+        EXPECT_EQ(Label.pos(), Want.Position) << Want.Name;
+        EXPECT_EQ(Label.text(), Want.Text) << Want.Name;
+    }
+}
+
+TEST_F(CfgForm, WebAddressLooksLikeALink) {
+    const QLabel& Link = *Form.Label5;
+    EXPECT_EQ(Link.geometry(), QRect(251, 132, 134, 13));
+    EXPECT_EQ(Link.palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_TRUE(Link.font().bold());
+    EXPECT_TRUE(Link.font().underline());
+    EXPECT_EQ(Link.font().pixelSize(), 12);
+    EXPECT_EQ(Link.cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(CfgForm, MemosHoldTheNoticeAndTheUninstallNote) {
+    const auto& Notice = Control<QTextEdit>("Memo2");
+    EXPECT_EQ(Notice.geometry(), QRect(8, 8, 192, 170));
+    EXPECT_EQ(Notice.document()->blockCount(), 13);
+    EXPECT_FALSE(Notice.isReadOnly());
+
+    const auto& Note = Control<QTextEdit>("Memo1");
+    EXPECT_EQ(Note.geometry(), QRect(221, 9, 198, 66));
+    EXPECT_EQ(Note.toPlainText(), "To keep this screen saver as simple as \n"
+                                  "possible, no configuration file is used.\n"
+                                  "\n"
+                                  "To uninstall, simply remove tvrsaver.scr \n"
+                                  "from your windows directory");
+    for (QTextBlock Line = Note.document()->begin(); Line.isValid(); Line = Line.next())
+        EXPECT_EQ(Line.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_F(CfgForm, OkIsTheDefaultButton) {
+    EXPECT_EQ(Form.btnOk->text(), "Ok");
+    EXPECT_EQ(Form.btnOk->geometry(), QRect(283, 158, 75, 20));
+    EXPECT_TRUE(Form.btnOk->isDefault());
+}
+
+TEST_F(CfgForm, OnlyTheButtonEndsTheModalDialogWithOk) {
+    EXPECT_EQ(ShowModalThen([this] { Form.btnOk->click(); }), QDialog::Accepted);
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(ShowModalThen([this] { Form.close(); }), QDialog::Rejected);
+    EXPECT_FALSE(Form.isVisible());
+}
+
+TEST_F(CfgForm, OkClosesTheDialogShownAsMainWindow) {
+    Form.show();
+    Form.btnOk->click();
+    EXPECT_FALSE(Form.isVisible());
+}
+
+} // namespace
