@@ -1,0 +1,131 @@
+#include "ArtPaint.h"
+
+#include "data/Random.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cstdint>
+
+void SeedFrom(const QString& Text) {
+    // FNV-1a: stable across runs and platforms, unlike qHash.
+    uint32_t Hash = 2166136261u;
+    for (const char Byte : Text.toUtf8()) {
+        Hash ^= static_cast<uint8_t>(Byte);
+        Hash *= 16777619u;
+    }
+    SetRandSeed(Hash);
+}
+
+int RandomIn(int Low, int High) {
+    return RandomBetween(Low, High + 1);
+}
+
+double RandomUnit() {
+    return RandomBetween(0, 100001) / 100000.0;
+}
+
+QImage NewPicture(int Width, int Height, const QColor& Fill) {
+    QImage Picture(Width, Height, QImage::Format_RGB32);
+    Picture.fill(Fill);
+    return Picture;
+}
+
+void StartPainter(QPainter& Painter, QImage& Picture) {
+    Painter.begin(&Picture);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+QColor Shade(const QColor& Colour, double Factor) {
+    auto Scale = [Factor](int Value) {
+        return std::clamp(static_cast<int>(Value * Factor + 0.5), 0, 255);
+    };
+    return QColor(Scale(Colour.red()), Scale(Colour.green()), Scale(Colour.blue()));
+}
+
+QColor Mix(const QColor& A, const QColor& B, double AmountOfB) {
+    auto Blend = [AmountOfB](int X, int Y) {
+        return static_cast<int>(X + (Y - X) * AmountOfB + 0.5);
+    };
+    return QColor(Blend(A.red(), B.red()), Blend(A.green(), B.green()), Blend(A.blue(), B.blue()));
+}
+
+void PaintParchmentTile(QPainter& Painter, const QRectF& Rect) {
+    QLinearGradient Ground(Rect.topLeft(), Rect.bottomRight());
+    Ground.setColorAt(0, Shade(ArtColour::Parchment, 1.03));
+    Ground.setColorAt(1, Shade(ArtColour::Parchment, 0.93));
+    Painter.fillRect(Rect, Ground);
+    Painter.setPen(QPen(ArtColour::ParchmentDark, 1));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Rect.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void PaintBevel(QPainter& Painter, const QRectF& Rect, const QColor& Base, double Width) {
+    const QRectF Inner = Rect.adjusted(Width, Width, -Width, -Width);
+    QPainterPath Light;
+    Light.moveTo(Rect.bottomLeft());
+    Light.lineTo(Rect.topLeft());
+    Light.lineTo(Rect.topRight());
+    Light.lineTo(Inner.topRight());
+    Light.lineTo(Inner.topLeft());
+    Light.lineTo(Inner.bottomLeft());
+    Light.closeSubpath();
+    QPainterPath Dark;
+    Dark.moveTo(Rect.topRight());
+    Dark.lineTo(Rect.bottomRight());
+    Dark.lineTo(Rect.bottomLeft());
+    Dark.lineTo(Inner.bottomLeft());
+    Dark.lineTo(Inner.bottomRight());
+    Dark.lineTo(Inner.topRight());
+    Dark.closeSubpath();
+    Painter.setPen(Qt::NoPen);
+    Painter.fillPath(Light, Mix(Base, Qt::white, 0.45));
+    Painter.fillPath(Dark, Shade(Base, 0.55));
+}
+
+void PaintHeaderTile(QPainter& Painter, const QRectF& Rect) {
+    QLinearGradient Ground(Rect.topLeft(), Rect.bottomLeft());
+    Ground.setColorAt(0, Shade(ArtColour::Leather, 1.25));
+    Ground.setColorAt(1, Shade(ArtColour::Leather, 0.8));
+    Painter.fillRect(Rect, Ground);
+    Painter.setPen(QPen(ArtColour::Gold, 1));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Rect.adjusted(1.5, 1.5, -1.5, -1.5));
+    Painter.setPen(QPen(ArtColour::Ink, 1));
+    Painter.drawRect(Rect.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+QFont ArtFont(int PixelSize, bool Bold) {
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(PixelSize);
+    Font.setBold(Bold);
+    Font.setHintingPreference(QFont::PreferNoHinting);
+    return Font;
+}
+
+void PaintOutlinedText(QPainter& Painter, const QRectF& Rect, const QString& Text, int PixelSize,
+                       const QColor& Fill, const QColor& Rim, Qt::Alignment Alignment) {
+    const QFont Font = ArtFont(PixelSize, true);
+    const QFontMetricsF Metrics(Font);
+    const double Width = Metrics.horizontalAdvance(Text);
+    double X = Rect.left();
+    if (Alignment & Qt::AlignRight)
+        X = Rect.right() - Width;
+    else if (Alignment & Qt::AlignHCenter)
+        X = Rect.center().x() - Width / 2;
+    double Y = Rect.top() + Metrics.ascent();
+    if (Alignment & Qt::AlignBottom)
+        Y = Rect.bottom() - Metrics.descent();
+    else if (Alignment & Qt::AlignVCenter)
+        Y = Rect.center().y() + (Metrics.ascent() - Metrics.descent()) / 2;
+    QPainterPath Path;
+    Path.addText(QPointF(X, Y), Font, Text);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.setPen(QPen(Rim, PixelSize / 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    Painter.drawPath(Path);
+    Painter.fillPath(Path, Fill);
+}
