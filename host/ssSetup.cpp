@@ -1,5 +1,6 @@
 #include "host/ssSetup.h"
 
+#include "host/FormFont.h"
 #include "host/ProductInfo.h"
 #include "platform/Application.h"
 
@@ -40,13 +41,6 @@ const char* const UninstallNote[] = {
 
 // The layout is measured in MS Sans Serif; where it is missing, faces of Arial's width keep the
 // texts inside their places.
-QFont PixelFont(int PixelSize) {
-    QFont Font;
-    Font.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-    Font.setPixelSize(PixelSize);
-    return Font;
-}
-
 template <size_t N> QString LinesOf(const char* const (&Lines)[N]) {
     QStringList Text;
     for (const char* Line : Lines)
@@ -103,7 +97,7 @@ TCfgForm::TCfgForm(QWidget* Parent) : QDialog(Parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(PixelFont(11));
+    setFont(FormFont(11));
     QPalette Colours = palette();
     Colours.setColor(QPalette::Window, Colours.color(QPalette::Button));
     setPalette(Colours);
@@ -120,7 +114,7 @@ TCfgForm::TCfgForm(QWidget* Parent) : QDialog(Parent) {
     Label5 = new QLabel(ProductWebAddress, this);
     Label5->setObjectName("Label5");
     Label5->setGeometry(251, 132, 134, 13);
-    QFont LinkFont = PixelFont(12);
+    QFont LinkFont = FormFont(12);
     LinkFont.setBold(true);
     LinkFont.setUnderline(true);
     Label5->setFont(LinkFont);

@@ -1,10 +1,14 @@
+#include "data/ConfigDef.h"
 #include "data/Random.h"
 #include "host/Installer.h"
 #include "host/ScreenSaverUtils.h"
 #include "host/SingleInstance.h"
+#include "host/formSaveDifferences.h"
 #include "host/ssMain.h"
 #include "host/ssSetup.h"
 #include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
 
 #include <exception>
 #include <memory>
@@ -36,6 +40,8 @@ int main(int argc, char* argv[]) {
     // Taken before the application object, which removes the arguments it knows itself.
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
     TApplication App(argc, argv);
+    UseEmbeddedMasterData();
+    InstallSaveDifferencesDialog();
     try {
         CheckSingleInstance();
         Randomize();
@@ -44,6 +50,9 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& Error) {
         App.ShowException(Error);
     }
+    // While the application object lives, so that an error can still be shown.
+    ReleaseConfig(
+        [](const std::string& Text) { MessageBoxA(0, Text, "Error", MB_OK | MB_ICONERROR); });
     ReleaseInstanceLock();
     // The desktop that starts a screen saver expects nothing else.
     return 0;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/FigureListDef.h"
+
+#include <cstdint>
+#include <string>
+
+// The figures a player owns. A figure and its level, age and " Lite" variants are one physical
+// miniature, so their quantities are kept equal.
+class TFigListInventory : public TFigList {
+public:
+    explicit TFigListInventory(const std::string& FileName);
+
+    void ReadFromXml(TXmlNode* Document) override;
+    void RemoveQuantity(const std::string& Number, int32_t N) override;
+    void AddQuantity(const std::string& Number, int32_t N) override;
+
+    // Gives the figure's base and every variant of that base the quantity of Number.
+    void SyncVariantQuantities(const std::string& Number);
+
+protected:
+    TFigListInventory() = default;
+
+    bool CountsVariantsApart() const override;
+};

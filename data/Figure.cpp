@@ -1,0 +1,407 @@
+#include "data/Figure.h"
+
+#include "data/Exceptions.h"
+#include "data/FigListMaster.h"
+#include "data/GlobalSingletons.h"
+#include "data/StrToInt.h"
+#include "data/XmlTree.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// The positions of the field table, named after their attributes.
+enum TFieldIndex : int {
+    fiNumber = 3,
+    fiName = 4,
+    fiRank = 5,
+    fiFaction = 6,
+    fiSculpt = 7,
+    fiLife = 9,
+    fiPoints = 10,
+    fiSpeed = 11,
+    fiAttack = 12,
+    fiDefense = 13,
+    fiDamage = 14,
+    fiRange = 15,
+    fiRangedTargets = 17,
+    fiExplosive = 18,
+    fiMageSpawnPoints = 19,
+    fiMageSpawnCount = 20,
+    fiRarity = 21,
+    fiRelease = 22,
+    fiAbilities = 23,
+    fiMount = 24,
+    fiLevel = 26,
+};
+
+constexpr TFigStatSet AbilityStats = TFigStatSet::Range(FirstAbility, LastAbility);
+
+// A click's or a field's value where the maxima are computed: text that is no number counts as
+// below every value the data uses.
+int32_t MaximumValue(const std::string& Text) {
+    return StrToIntDef(Text, -1);
+}
+
+// A field read by Combine. An empty field holds no value, so any value beats it; any other text
+// must be an integer.
+std::optional<int32_t> CombineValue(const std::string& Text) {
+    if (Text.empty())
+        return std::nullopt;
+    return StrToInt(Text);
+}
+
+int32_t CheckedInt(int64_t Value, const std::string& What) {
+    if (Value < std::numeric_limits<int32_t>::min() || Value > std::numeric_limits<int32_t>::max())
+        throw Exception("Integer overflow: " + What);
+    return static_cast<int32_t>(Value);
+}
+
+TFigureKind KindOf(const std::string& Number, const std::string& Mount) {
+    if (Number.starts_with('V'))
+        return fkMultiBasePart;
+    if (Number.starts_with('C'))
+        return fkCastlePiece;
+    if (Number.find("Chest") != std::string::npos)
+        return fkTreasureChest;
+    return Mount.empty() ? fkOrdinary : fkMounted;
+}
+
+bool StartsWithDigit(const std::string& Text) {
+    return !Text.empty() && Text.front() >= '0' && Text.front() <= '9';
+}
+
+IFigurePtr FindMasterFigure(const std::string& Number) {
+    return GetGame()->GetMasterList().FindByNumber(Number);
+}
+
+} // namespace
+
+TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
+    FSculpt = GetNamedValue(Entry, "sculpt");
+    FTip = GetNamedValue(Entry, "tip");
+    FTip2 = GetNamedValue(Entry, "tip2");
+    ReadFlavor(Entry);
+    ReadFields(Entry);
+    ReadClicks(Entry);
+    FRank = RankFromText(FFields[fiRank]);
+    FFields[fiRank] = RankNames[FRank];
+    FFactions = FactionsFromText("\"" + FFields[fiFaction] + "\"");
+    if (FFields[fiRarity].empty())
+        FFields[fiRarity] = "7";
+    FKind = KindOf(FFields[fiNumber], FFields[fiMount]);
+    FExpansion = ExpansionFromNumber(FFields[fiNumber]);
+    FFields[fiRelease] = ExpansionNames[FExpansion];
+    FFields[fiExplosive] = BoolToText(IsExplosive());
+    ComputeDerivedValues();
+}
+
+// Empty lines before the first text are dropped; later ones stay.
+void TFigure::ReadFlavor(TXmlNode* Entry) {
+    TXmlNode* Line = FindChild(FindChild(Entry, "flavor"), "line");
+    for (; Line != nullptr; Line = NextSibling(Line)) {
+        const std::string Text = GetNodeText(Line);
+        FFlavor = FFlavor.empty() ? Text : FFlavor + "\r\n" + Text;
+    }
+}
+
+void TFigure::ReadFields(TXmlNode* Entry) {
+    for (int Index = 0; Index < FieldCount; ++Index) {
+        // Field 7 is the sculpt figure's name, looked up on request.
+        if (Index != fiSculpt)
+            FFields[Index] = GetNamedValue(Entry, std::string(FieldKeys[Index]));
+    }
+    if (StartsWithDigit(FFields[fiNumber]))
+        FFields[fiNumber] = "R" + FFields[fiNumber];
+}
+
+void TFigure::ReadClicks(TXmlNode* Entry) {
+    for (TXmlNode* Child = FirstChild(Entry); Child != nullptr; Child = NextSibling(Child)) {
+        if (NodeName(Child) == "stats")
+            FClicks.push_back(ReadClick(Child));
+    }
+}
+
+TFigure::TClick TFigure::ReadClick(TXmlNode* Stats) {
+    TClick Click;
+    for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal) {
+        const auto Stat = static_cast<TFigStats>(Ordinal);
+        std::string Value = GetNamedValue(Stats, std::string(StatKeys[Stat]));
+        if (Value.empty())
+            continue;
+        Click.FStats[Stat] = std::move(Value);
+        if (AbilityStats.Contains(Stat))
+            Click.FAbilities.Include(Stat);
+    }
+    return Click;
+}
+
+void TFigure::ComputeDerivedValues() {
+    FAllAbilities = {};
+    for (const TClick& Click : FClicks)
+        FAllAbilities |= Click.FAbilities;
+    UpdateAbilitiesText();
+    FFields[fiLife] = std::to_string(FClicks.size());
+    for (int Index : {fiSpeed, fiAttack, fiDefense, fiDamage})
+        FFields[Index] = "0";
+    for (const TClick& Click : FClicks)
+        RaiseMaxima(Click);
+}
+
+void TFigure::UpdateAbilitiesText() {
+    FFields[fiAbilities] = StatSetToText(FAllAbilities & AbilityStats);
+}
+
+void TFigure::RaiseMaxima(const TClick& Click) {
+    RaiseField(fiSpeed, std::to_string(ClickSpeed(Click)));
+    RaiseField(fiAttack, Click.FStats[fsAttack]);
+    RaiseField(fiDefense, Click.FStats[fsDefense]);
+    RaiseField(fiDamage, std::to_string(MaximumValue(Click.FStats[fsDamage])));
+    RaiseField(fiRange, Click.FStats[fsTC_TrapRange]);
+    RaiseField(fiMageSpawnPoints, Click.FStats[fsTC_MSPoints]);
+    RaiseField(fiMageSpawnCount, Click.FStats[fsTC_MageSpawn]);
+    TakeTrapKind(Click.FStats[fsTC_TrapType]);
+}
+
+void TFigure::RaiseField(int Index, const std::string& Text) {
+    if (MaximumValue(Text) > MaximumValue(FFields[Index]))
+        FFields[Index] = Text;
+}
+
+// Charge and Bound move a figure twice as far.
+int32_t TFigure::ClickSpeed(const TClick& Click) const {
+    const int32_t Speed = MaximumValue(Click.FStats[fsSpeed]);
+    if (!Click.FAbilities.Contains(fscharge) && !Click.FAbilities.Contains(fsbound))
+        return Speed;
+    return CheckedInt(int64_t{Speed} * 2,
+                      "doubled speed " + Click.FStats[fsSpeed] + " of figure " + FFields[fiNumber]);
+}
+
+// A chest's trap kind word: a ranged trap wins over the others, a tile trap over a hero trap.
+void TFigure::TakeTrapKind(const std::string& TrapType) {
+    std::string& Targets = FFields[fiRangedTargets];
+    if (TrapType.starts_with('H') && Targets.empty())
+        Targets = "Hero";
+    else if (TrapType.starts_with('R'))
+        Targets = "Ranged";
+    else if (TrapType.starts_with('T') && (Targets.empty() || Targets == "H"))
+        Targets = "Tile";
+}
+
+std::string TFigure::GetEmptyText() const {
+    return {};
+}
+
+std::string TFigure::GetField(int Index) const {
+    if (Index < 0 || Index >= FieldCount)
+        throw EListError(Index);
+    return Index == fiSculpt ? SculptName() : FFields[Index];
+}
+
+std::string TFigure::SculptName() const {
+    if (FSculptName.empty()) {
+        if (FSculpt.empty()) {
+            FSculptName = FFields[fiName];
+        } else {
+            const IFigurePtr Sculpt = FindMasterFigure(FSculpt);
+            if (!Sculpt)
+                throw Exception("Error: unrecognized sculpt " + FSculpt);
+            FSculptName = Sculpt->GetName();
+        }
+    }
+    return FSculptName;
+}
+
+int TFigure::GetClickCount() const {
+    return static_cast<int>(FClicks.size());
+}
+
+TExpansion TFigure::GetExpansion() const {
+    return FExpansion;
+}
+
+bool TFigure::IsExplosive() const {
+    const std::string& Explosive = FFields[fiExplosive];
+    return !Explosive.empty() &&
+           std::string_view("TYty").find(Explosive.front()) != std::string::npos;
+}
+
+TFactionSet TFigure::GetFactions() const {
+    return FFactions;
+}
+
+std::string TFigure::GetFlavor() const {
+    return OwnOrSculptText(&TFigure::FFlavor);
+}
+
+// A figure without the text of its own shows its sculpt figure's, which may fall back further.
+// Sculpt figures that name each other in a ring end the walk when a number comes round again.
+std::string TFigure::OwnOrSculptText(std::string TFigure::*Text) const {
+    std::set<std::string> Asked;
+    IFigurePtr Holder;
+    const TFigure* Figure = this;
+    while ((Figure->*Text).empty()) {
+        const std::string Sculpt = Figure->FSculpt;
+        if (Sculpt.empty() || Sculpt == Figure->GetNumber() || !Asked.insert(Sculpt).second)
+            return {};
+        Holder = FindMasterFigure(Sculpt);
+        if (!Holder)
+            return {};
+        Figure = &Holder->GetSelf();
+    }
+    return Figure->*Text;
+}
+
+std::string TFigure::GetNumber() const {
+    return FFields[fiNumber];
+}
+
+int32_t TFigure::GetLevel() const {
+    return FLevel;
+}
+
+TFigureKind TFigure::GetKind() const {
+    return FKind;
+}
+
+std::string TFigure::GetName() const {
+    return FFields[fiName];
+}
+
+std::string TFigure::GetBaseNumber() const {
+    return FBaseNumber;
+}
+
+int32_t TFigure::GetPoints() const {
+    return StrToIntDef(FFields[fiPoints], std::numeric_limits<int32_t>::max());
+}
+
+TRank TFigure::GetRank() const {
+    return FRank;
+}
+
+std::string TFigure::GetRankAndName() const {
+    return std::string(RankNames[FRank]) + " " + FFields[fiName];
+}
+
+int32_t TFigure::GetRarity() const {
+    return StrToIntDef(FFields[fiRarity], 0);
+}
+
+std::string TFigure::GetSculptOrBaseNumber() const {
+    return FSculpt.empty() ? FBaseNumber : FSculpt;
+}
+
+std::string TFigure::GetSculptNumber() const {
+    return FSculpt.empty() ? FFields[fiNumber] : FSculpt;
+}
+
+IStringListPtr TFigure::GetSculptSharers() const {
+    return FSculptSharers;
+}
+
+std::string TFigure::GetStat(int Click, TFigStats Stat) const {
+    if (Stat < 0 || Stat >= FigStatCount)
+        throw EListError(Stat);
+    if (Click < 0 || Click >= GetClickCount())
+        return {};
+    return FClicks[Click].FStats[Stat];
+}
+
+std::string TFigure::GetTip() const {
+    return OwnOrSculptText(&TFigure::FTip);
+}
+
+std::string TFigure::GetTip2() const {
+    return OwnOrSculptText(&TFigure::FTip2);
+}
+
+TFigStatSet TFigure::GetAllAbilities() const {
+    return FAllAbilities;
+}
+
+TFigStatSet TFigure::GetClickAbilities(int Click) const {
+    if (Click < 0 || Click >= GetClickCount())
+        throw EListError(Click);
+    return FClicks[Click].FAbilities;
+}
+
+bool TFigure::IsVariant() const {
+    return FVariantFlag;
+}
+
+IStringListPtr TFigure::GetVariants() const {
+    return FVariants;
+}
+
+TFigure& TFigure::GetSelf() {
+    return *this;
+}
+
+void TFigure::SetNumber(const std::string& Number) {
+    FFields[fiNumber] = Number;
+}
+
+void TFigure::SetLevel(int32_t Level) {
+    FLevel = Level;
+    FFields[fiLevel] = std::to_string(Level);
+}
+
+void TFigure::SetName(const std::string& Name) {
+    FFields[fiName] = Name;
+}
+
+void TFigure::SetBaseNumber(const std::string& Number) {
+    FBaseNumber = Number;
+}
+
+void TFigure::SetPoints(int32_t Points) {
+    FFields[fiPoints] = std::to_string(Points);
+}
+
+// The copy refers to its original's sculpt (or to the original itself) and starts without
+// sharers; the variants list stays the original's, so variants added through either show in both.
+IFigurePtr TFigure::Clone() const {
+    std::shared_ptr<TFigure> Copy(new TFigure(*this));
+    Copy->FSculpt = GetSculptNumber();
+    Copy->FSculptSharers = NewStringList();
+    return Copy;
+}
+
+// Merges a further part of a multi-base figure: the larger life, combat values, range and
+// targets, the speeds added, the abilities united. The clicks stay this figure's own.
+void TFigure::Combine(const IFigure& Other) {
+    for (int Index : {fiLife, fiAttack, fiDefense, fiDamage, fiRange, fiRangedTargets}) {
+        if (CombineValue(Other.GetField(Index)) > CombineValue(FFields[Index]))
+            FFields[Index] = Other.GetField(Index);
+    }
+    const int64_t Speed = int64_t{StrToInt(Other.GetField(fiSpeed))} + StrToInt(FFields[fiSpeed]);
+    FFields[fiSpeed] = std::to_string(CheckedInt(Speed, "combined speed of figure " + GetNumber()));
+    FAllAbilities |= Other.GetAllAbilities();
+    UpdateAbilitiesText();
+}
+
+void TFigure::StartAtClick(int Count) {
+    if (Count < 0 || Count > GetClickCount())
+        throw EListError(Count);
+    FVariantFlag = true;
+    FClicks.erase(FClicks.begin(), FClicks.begin() + Count);
+    for (size_t Index = 0; Index < FClicks.size(); ++Index)
+        FClicks[Index].FStats[fsHits] = std::to_string(Index);
+    ComputeDerivedValues();
+}
+
+void TFigure::AddVariant(const std::string& Number) {
+    if (!FVariants)
+        FVariants = NewStringList();
+    FVariants->Add(Number);
+}
+
+IFigurePtr NewFigure(TXmlNode* Entry) {
+    return std::make_shared<TFigure>(Entry);
+}

@@ -1,0 +1,224 @@
+#include "data/Config.h"
+
+#include "CurrentFolder.h"
+#include "TempFolder.h"
+#include "VisibleText.h"
+#include "data/BoundsControl.h"
+#include "data/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Each test runs in a folder of its own, where it may put a "config.xml", and starts without
+// preferences.
+class ConfigTest : public testing::Test {
+protected:
+    void TearDown() override {
+        ReleaseConfig([](const std::string&) {});
+    }
+
+    void WriteConfig(const std::string& Text) const { FFolder.Write("config.xml", Text); }
+
+    TTempFolder FFolder;
+    TCurrentFolder FCurrent{FFolder.Folder()};
+};
+
+TEST_F(ConfigTest, WithoutAFileTheDefaultListsApplyAndThePreferencesAreOutOfDate) {
+    const IConfigPtr Preferences = Config();
+    EXPECT_EQ(Preferences->GetDefaultInventory(), "myinventory.xml");
+    EXPECT_EQ(Preferences->GetLastArmy(), "myarmy.xml");
+    EXPECT_EQ(Preferences->GetLastTrade(), "");
+    EXPECT_TRUE(Preferences->GetModified());
+    EXPECT_EQ(Config(), Preferences);
+}
+
+struct VersionCase {
+    const char* Document;
+    bool Modified;
+};
+
+void PrintTo(const VersionCase& Case, std::ostream* Out) {
+    *Out << VisibleText(Case.Document);
+}
+
+class ConfigVersion : public ConfigTest, public testing::WithParamInterface<VersionCase> {};
+
+TEST_P(ConfigVersion, OnlyTheCurrentVersionIsUpToDate) {
+    WriteConfig(GetParam().Document);
+    EXPECT_EQ(Config()->GetModified(), GetParam().Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ConfigVersion,
+    testing::Values(VersionCase{"<config version=\"1.6\"/>", false},
+                    VersionCase{"<settings version=\"1.6\"><lastarmy>a.xml</lastarmy></settings>",
+                                false},
+                    VersionCase{"<config><version>1.6</version></config>", false},
+                    VersionCase{"<config version=\"1.5\"/>", true},
+                    VersionCase{"<config version=\"1.60\"/>", true},
+                    VersionCase{"<config/>", true}));
+
+TEST_F(ConfigTest, AFileReplacesTheDefaults) {
+    WriteConfig("<config version=\"1.6\"><lastarmy>Orcs &amp; Elves.xml</lastarmy>"
+                "<lasttrade>swap.xml</lasttrade></config>");
+    const IConfigPtr Preferences = Config();
+    EXPECT_EQ(Preferences->GetDefaultInventory(), "");
+    EXPECT_EQ(Preferences->GetLastArmy(), "Orcs & Elves.xml");
+    EXPECT_EQ(Preferences->GetLastTrade(), "swap.xml");
+}
+
+TEST_F(ConfigTest, AValueReadsFromAnAttributeWhenItsElementIsMissing) {
+    WriteConfig("<config lastarmy=\"root.xml\"><card LEFT=\"7\" TOP=\"1\"><TOP>9</TOP></card>"
+                "</config>");
+    const IConfigPtr Preferences = Config();
+    EXPECT_EQ(Preferences->GetLastArmy(), "root.xml");
+    EXPECT_EQ(Preferences->GetValue("card", "LEFT"), "7");
+    EXPECT_EQ(Preferences->GetValue("card", "TOP"), "9");
+    EXPECT_EQ(Preferences->GetValue("card", "WIDTH"), "");
+    EXPECT_EQ(Preferences->GetValue("deck", "LEFT"), "");
+}
+
+TEST_F(ConfigTest, SectionAndKeyNamesAreSanitizedAndChangesAreNeverWritten) {
+    WriteConfig("<config version=\"1.6\"/>");
+    Config()->SetValue("figure stats", "pn.width", "250");
+    Config()->SetLastArmy("new.xml");
+    EXPECT_EQ(Config()->GetValue("figure stats", "pn.width"), "250");
+    EXPECT_EQ(Config()->GetValue("figure_stats", "pn_width"), "250");
+    Config()->Save();
+
+    ReleaseConfig([](const std::string& Text) { FAIL() << Text; });
+    EXPECT_EQ(Config()->GetValue("figure stats", "pn.width"), "");
+    EXPECT_EQ(Config()->GetLastArmy(), "");
+    EXPECT_EQ(FFolder.Read("config.xml"), "<config version=\"1.6\"/>");
+}
+
+TEST_F(ConfigTest, NoFileIsCreated) {
+    Config()->SetDefaultInventory("mine.xml");
+    Config()->Save();
+    ReleaseConfig([](const std::string& Text) { FAIL() << Text; });
+    EXPECT_EQ(FFolder.Entries(), std::vector<std::string>{});
+}
+
+TEST(SanitizeKey, KeepsOnlyAsciiLettersAndDigits) {
+    EXPECT_EQ(TConfig::SanitizeKey("formFigureStats"), "formFigureStats");
+    EXPECT_EQ(TConfig::SanitizeKey("a b.c-9_Z"), "a_b_c_9_Z");
+    EXPECT_EQ(TConfig::SanitizeKey("\xE9t\xE9<>"), "_t___");
+    EXPECT_EQ(TConfig::SanitizeKey(""), "");
+}
+
+// A window of the test: bounds as given, on a screen of 1024 x 768.
+class TWindow : public IBoundsControl {
+public:
+    TWindow(std::string Name, int Left, int Top, int Width, int Height)
+        : FName(std::move(Name)), FLeft(Left), FTop(Top), FWidth(Width), FHeight(Height) {}
+
+    std::string GetName() const override { return FName; }
+    int GetLeft() const override { return FLeft; }
+    int GetTop() const override { return FTop; }
+    int GetWidth() const override { return FWidth; }
+    int GetHeight() const override { return FHeight; }
+    void SetBounds(int Left, int Top, int Width, int Height) override {
+        FLeft = Left;
+        FTop = Top;
+        FWidth = Width;
+        FHeight = Height;
+    }
+    int GetScreenWidth() const override { return 1024; }
+    int GetScreenHeight() const override { return 768; }
+
+    std::vector<int> Bounds() const { return {FLeft, FTop, FWidth, FHeight}; }
+
+private:
+    std::string FName;
+    int FLeft, FTop, FWidth, FHeight;
+};
+
+struct BoundsCase {
+    const char* Stored;    // the card's attributes in config.xml
+    std::vector<int> Want; // left, top, width, height
+};
+
+void PrintTo(const BoundsCase& Case, std::ostream* Out) {
+    *Out << VisibleText(Case.Stored);
+}
+
+class LoadBounds : public ConfigTest, public testing::WithParamInterface<BoundsCase> {};
+
+// The window starts at 10, 20 with 300 x 200.
+TEST_P(LoadBounds, KeepsTheWindowOnTheScreen) {
+    WriteConfig(std::string("<config><card ") + GetParam().Stored + "/></config>");
+    TWindow Window("card", 10, 20, 300, 200);
+    Config()->LoadBounds(Window);
+    EXPECT_EQ(Window.Bounds(), GetParam().Want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredBounds, LoadBounds,
+    testing::Values(
+        BoundsCase{"", {10, 20, 300, 200}},
+        BoundsCase{"LEFT=\"100\" TOP=\"50\" WIDTH=\"400\" HEIGHT=\"300\"", {100, 50, 400, 300}},
+        BoundsCase{"LEFT=\"x\" TOP=\"$10\" WIDTH=\"\" HEIGHT=\" 90\"", {10, 16, 300, 90}},
+        BoundsCase{"LEFT=\"200\" WIDTH=\"2000\"", {0, 20, 1024, 200}},
+        BoundsCase{"LEFT=\"-40\" TOP=\"-1\"", {0, 0, 300, 200}},
+        BoundsCase{"LEFT=\"900\" TOP=\"700\"", {724, 568, 300, 200}},
+        BoundsCase{"LEFT=\"2147483647\" TOP=\"2147483647\"", {724, 568, 300, 200}},
+        BoundsCase{"HEIGHT=\"5000\" TOP=\"3\"", {10, 0, 300, 768}}));
+
+TEST_F(ConfigTest, SavedBoundsLoadBack) {
+    const TWindow Saved("formFigureStats", 40, 30, 500, 400);
+    Config()->SaveBounds(Saved);
+    EXPECT_EQ(Config()->GetValue("formFigureStats", "WIDTH"), "500");
+
+    TWindow Loaded("formFigureStats", 0, 0, 10, 10);
+    Config()->LoadBounds(Loaded);
+    EXPECT_EQ(Loaded.Bounds(), Saved.Bounds());
+}
+
+TEST_F(ConfigTest, AWindowWithoutANameCannotSaveItsBounds) {
+    const TWindow Unnamed("", 1, 2, 3, 4);
+    try {
+        Config()->SaveBounds(Unnamed);
+        FAIL() << "saved";
+    } catch (const Exception& Error) {
+        EXPECT_EQ(Error.Message(), "unnamed form!");
+    }
+}
+
+TEST_F(ConfigTest, AnUnreadableFileReachesTheCaller) {
+    WriteConfig("<config><lastarmy></config>");
+    EXPECT_THROW(Config(), EXmlError);
+}
+
+TEST_F(ConfigTest, TheExitStepReportsAnErrorInItsBox) {
+    WriteConfig("<config>");
+    std::optional<std::string> Shown;
+    ReleaseConfig([&](const std::string& Text) { Shown = Text; });
+    ASSERT_TRUE(Shown);
+    std::string Reason;
+    try {
+        Config();
+    } catch (const EXmlError& Error) {
+        Reason = Error.Message();
+    }
+    EXPECT_EQ(*Shown, "Error while saving user preferences.\rPlease report the following error to "
+                      "support@tavro.net: \r" +
+                          Reason);
+    EXPECT_NE(Reason, "");
+}
+
+TEST_F(ConfigTest, TheExitStepReleasesThePreferences) {
+    Config()->SetLastTrade("t.xml");
+    bool Shown = false;
+    ReleaseConfig([&](const std::string&) { Shown = true; });
+    EXPECT_FALSE(Shown);
+    EXPECT_EQ(Config()->GetLastTrade(), "");
+}
+
+} // namespace
