@@ -10,12 +10,6 @@
 
 namespace {
 
-const int PointsField = 10;
-
-bool StartsWith(const std::string& Text, const char* Prefix) {
-    return Text.rfind(Prefix, 0) == 0;
-}
-
 // "V" and N, zeros put after the "V" up to four characters: 5 gives "V005".
 std::string MultiBaseNumber(int64_t N) {
     std::string Number = "V" + std::to_string(N);
@@ -135,15 +129,15 @@ void TFigListMaster::AddEntry(TXmlNode* Entry) {
 
 void TFigListMaster::AddFigureOfEntry(const IFigurePtr& Figure, TXmlNode* Entry) {
     const std::string Number = Figure->GetNumber();
-    if (StartsWith(Number, "V")) {
+    if (Number.starts_with("V")) {
         AddMultiBaseEntry(Figure, Entry);
     } else if (Figure->GetFactions() == FactionBit(faHero)) {
         AddHeroLevels(Figure, Entry);
-    } else if (StartsWith(Number, "T1")) {
+    } else if (Number.starts_with("T1")) {
         AddFigure(Figure);
         AddDerivedVariant(Figure, 3, " Mature", GetNamedValue(Entry, "mature"), "Mature ");
         AddDerivedVariant(Figure, 6, " Young", GetNamedValue(Entry, "young"), "Young ");
-    } else if (StartsWith(Number, "T") || Figure->GetKind() == fkCastlePiece) {
+    } else if (Number.starts_with("T") || Figure->GetKind() == fkCastlePiece) {
         AddFigure(Figure);
         AddDerivedVariant(Figure, 2, " Lite", GetNamedValue(Entry, "light"), "Light ");
     } else {
@@ -152,7 +146,7 @@ void TFigListMaster::AddFigureOfEntry(const IFigurePtr& Figure, TXmlNode* Entry)
 }
 
 void TFigListMaster::AddMultiBaseEntry(const IFigurePtr& Figure, TXmlNode* Entry) {
-    const std::string Points = Figure->GetField(PointsField);
+    const std::string Points = Figure->GetField(fiPoints);
     const std::string Light = GetNamedValue(Entry, "light");
     const std::string Mature = GetNamedValue(Entry, "mature");
     if (!Light.empty()) {

@@ -15,31 +15,6 @@
 
 namespace {
 
-// The positions of the field table, named after their attributes.
-enum TFieldIndex : int {
-    fiNumber = 3,
-    fiName = 4,
-    fiRank = 5,
-    fiFaction = 6,
-    fiSculpt = 7,
-    fiLife = 9,
-    fiPoints = 10,
-    fiSpeed = 11,
-    fiAttack = 12,
-    fiDefense = 13,
-    fiDamage = 14,
-    fiRange = 15,
-    fiRangedTargets = 17,
-    fiExplosive = 18,
-    fiMageSpawnPoints = 19,
-    fiMageSpawnCount = 20,
-    fiRarity = 21,
-    fiRelease = 22,
-    fiAbilities = 23,
-    fiMount = 24,
-    fiLevel = 26,
-};
-
 constexpr TFigStatSet AbilityStats = TFigStatSet::Range(FirstAbility, LastAbility);
 
 // A click's or a field's value where the maxima are computed: text that is no number counts as

@@ -22,6 +22,38 @@ enum TFigureKind : uint8_t {
     fkTreasureChest = 4,
 };
 
+// The positions of a figure's field table, named after their attributes (FieldKeys).
+enum TFieldIndex : int {
+    fiCount = 0,
+    fiTrade = 1,
+    fiWant = 2,
+    fiNumber = 3,
+    fiName = 4,
+    fiRank = 5,
+    fiFaction = 6,
+    fiSculpt = 7,
+    fiSculptCount = 8,
+    fiLife = 9,
+    fiPoints = 10,
+    fiSpeed = 11,
+    fiAttack = 12,
+    fiDefense = 13,
+    fiDamage = 14,
+    fiRange = 15,
+    fiMinRange = 16,
+    fiRangedTargets = 17,
+    fiExplosive = 18,
+    fiMageSpawnPoints = 19,
+    fiMageSpawnCount = 20,
+    fiRarity = 21,
+    fiRelease = 22,
+    fiAbilities = 23,
+    fiMount = 24,
+    fiArc = 25,
+    fiLevel = 26,
+};
+static_assert(fiLevel + 1 == FieldCount);
+
 // One game figure: its text fields, clicks, tips, flavour text and derived values. Records are
 // changed only while the master list is built; afterwards they are read only.
 class IFigure : public IInterface {
