@@ -18,6 +18,20 @@ struct TPlace {
     QSize Shown;
 };
 
+// The abilities list leaves out a circle bitmap's bottom-left colour; the sheet shows the card's
+// colour there, as the list would.
+QImage AsShownOnTheCard(const TArtPicture& Picture) {
+    if (Picture.Type != TResourceType::BITMAP || !Picture.Name.contains("CIRCLE"))
+        return Picture.Image;
+    QImage Shown = Picture.Image.convertToFormat(QImage::Format_RGB32);
+    const QRgb Transparent = Shown.pixel(0, Shown.height() - 1);
+    for (int Y = 0; Y < Shown.height(); ++Y)
+        for (int X = 0; X < Shown.width(); ++X)
+            if (Shown.pixel(X, Y) == Transparent)
+                Shown.setPixel(X, Y, ArtColour::Parchment.rgb());
+    return Shown;
+}
+
 } // namespace
 
 QSize TContactSheet::ShownSize(const QImage& Picture) {
@@ -52,7 +66,7 @@ QImage TContactSheet::Compose(const std::vector<TArtPicture>& Pictures) {
     Painter.setFont(ArtFont(9, false));
     for (size_t I = 0; I < Pictures.size(); ++I) {
         const TPlace& Place = Places[I];
-        Painter.drawImage(QRect(Place.At, Place.Shown), Pictures[I].Image);
+        Painter.drawImage(QRect(Place.At, Place.Shown), AsShownOnTheCard(Pictures[I]));
         Painter.setPen(QColor(230, 230, 230));
         Painter.drawText(QPoint(Place.At.x(), Place.At.y() + Place.Shown.height() + 10),
                          Pictures[I].Name);

@@ -2,6 +2,9 @@
 
 #include "ArtPaint.h"
 
+#include "data/Exceptions.h"
+#include "data/rvconsts.h"
+
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -13,8 +16,9 @@ namespace {
 constexpr int CellSize = 28;
 constexpr int ListSize = 16;
 
-// Strong, unmistakable hues; light enough that a black number stays readable on all but black.
-const std::array<TDialArt::TDialColour, 7> SquareColours{{
+// The art of each colour word of the dial: strong, unmistakable hues, light enough that a black
+// number stays readable on all but black.
+const std::array<TDialArt::TDialColour, 7> DialColours{{
     {"GREEN", QColor(52, 168, 64), false},
     {"RED", QColor(228, 52, 40), false},
     {"BLUE", QColor(78, 140, 248), false},
@@ -24,30 +28,49 @@ const std::array<TDialArt::TDialColour, 7> SquareColours{{
     {"GREY", QColor(156, 156, 156), false},
 }};
 
-const TDialArt::TDialColour& ColourNamed(std::string_view Word) {
-    for (const auto& Colour : SquareColours)
-        if (Word == Colour.Word)
-            return Colour;
-    return SquareColours.front();
+QString Upper(std::string_view Text) {
+    return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())).toUpper();
 }
 
-const std::array<std::string_view, 3> CircleWords{"RED", "BLUE", "BLACK"};
+const TDialArt::TDialColour& ColourNamed(std::string_view Word) {
+    for (const auto& Colour : DialColours)
+        if (Upper(Word) == Colour.Word)
+            return Colour;
+    throw Exception("No dial colour for " + std::string(Word));
+}
 
-// One stat's slot on the dial: its word in picture names, its symbol word in the list bitmap
-// names, and the first square colour its abilities use (damage starts at red).
+// One stat's slot on the dial: its word in the slot picture names, its symbol word in the list
+// bitmap names, and the symbol drawn.
 struct TStatSlot {
     const char* StatWord;
     const char* SymbolWord;
     TSymbol Symbol;
-    int FirstSquareColour;
 };
 
 const std::array<TStatSlot, 4> StatSlots{{
-    {"ATTACK", "SWORD", TSymbol::Sword, 0},
-    {"DAMAGE", "STAR", TSymbol::Burst, 1},
-    {"MOVE", "BOOT", TSymbol::Boot, 0},
-    {"DEFENSE", "SHIELD", TSymbol::Shield, 0},
+    {"ATTACK", "SWORD", TSymbol::Sword},
+    {"DAMAGE", "STAR", TSymbol::Burst},
+    {"MOVE", "BOOT", TSymbol::Boot},
+    {"DEFENSE", "SHIELD", TSymbol::Shield},
 }};
+
+// The slot picture of an ability ("REDATTACKCIRCLE_JPG") told apart into its colour, its stat and
+// whether it is a circle.
+struct TAbilitySlot {
+    const TDialArt::TDialColour* Colour;
+    const TStatSlot* Stat;
+    bool Circle;
+};
+
+TAbilitySlot SlotOfPicture(const QString& Picture) {
+    for (const TStatSlot& Stat : StatSlots) {
+        const qsizetype At = Picture.indexOf(Stat.StatWord);
+        if (At > 0)
+            return {&ColourNamed(Picture.left(At).toStdString()), &Stat,
+                    Picture.contains("CIRCLE")};
+    }
+    throw Exception("No dial slot for " + Picture.toStdString());
+}
 
 QRectF FullRect(const QImage& Picture) {
     return QRectF(0, 0, Picture.width(), Picture.height());
@@ -109,13 +132,14 @@ void TDialArt::DrawCells(TArtWriter& Writer) const {
     Writer.AddJpeg("WIDEBLANK_JPG", Blank(2 * CellSize, CellSize));
     Writer.AddJpeg("SKULL_JPG", Skull());
     Writer.AddJpeg("HOLIDAY_JPG", Holiday());
-    for (const TDialColour& Colour : SquareColours) {
+    for (const std::string_view Word : SquareColours) {
+        const TDialColour& Colour = ColourNamed(Word);
         Writer.AddJpeg(QString(Colour.Word) + "_JPG", Cell(Colour, false, false));
         // Only damage abilities mark the start, and damage has no green.
-        if (std::string_view(Colour.Word) != "GREEN")
+        if (Word != SquareColours.front())
             Writer.AddJpeg(QString(Colour.Word) + "START_JPG", Cell(Colour, false, true));
     }
-    for (const std::string_view Word : CircleWords) {
+    for (const std::string_view Word : CircleColours) {
         const TDialColour& Colour = ColourNamed(Word);
         Writer.AddJpeg(QString(Colour.Word) + "CIRCLE_JPG", Cell(Colour, true, false));
         Writer.AddJpeg(QString(Colour.Word) + "CIRCLESTART_JPG", Cell(Colour, true, true));
@@ -123,22 +147,17 @@ void TDialArt::DrawCells(TArtWriter& Writer) const {
 }
 
 void TDialArt::DrawAbilityPictures(TArtWriter& Writer) const {
-    for (const TStatSlot& Slot : StatSlots) {
-        Writer.AddJpeg(QString(Slot.StatWord) + "_JPG", Header(Slot.Symbol));
-        for (size_t I = Slot.FirstSquareColour; I < SquareColours.size(); ++I) {
-            const TDialColour& Colour = SquareColours[I];
-            Writer.AddJpeg(QString(Colour.Word) + Slot.StatWord + "_JPG",
-                           Legend(Slot.Symbol, Colour, false));
-            Writer.Add(QString(Colour.Word) + Slot.SymbolWord, TResourceType::BITMAP,
-                       TPictureFormat::Bmp, ListBitmap(Slot.Symbol, Colour, false));
-        }
-        for (const std::string_view Word : CircleWords) {
-            const TDialColour& Colour = ColourNamed(Word);
-            Writer.AddJpeg(QString(Colour.Word) + Slot.StatWord + "CIRCLE_JPG",
-                           Legend(Slot.Symbol, Colour, true));
-            Writer.Add(QString(Colour.Word) + Slot.SymbolWord + "CIRCLE", TResourceType::BITMAP,
-                       TPictureFormat::Bmp, ListBitmap(Slot.Symbol, Colour, true));
-        }
+    for (const TStatSlot& Stat : StatSlots)
+        Writer.AddJpeg(QString(Stat.StatWord) + "_JPG", Header(Stat.Symbol));
+    for (const std::string_view Name : AbilityImageNames) {
+        const QString Picture = Upper(Name);
+        const TAbilitySlot Slot = SlotOfPicture(Picture);
+        Writer.AddJpeg(Picture, Legend(Slot.Stat->Symbol, *Slot.Colour, Slot.Circle));
+        // The abilities list names its bitmaps by the stat's symbol instead of the stat.
+        const QString Bitmap =
+            QString(Picture).chopped(4).replace(Slot.Stat->StatWord, Slot.Stat->SymbolWord);
+        Writer.Add(Bitmap, TResourceType::BITMAP, TPictureFormat::Bmp,
+                   ListBitmap(Slot.Stat->Symbol, *Slot.Colour, Slot.Circle));
     }
 }
 

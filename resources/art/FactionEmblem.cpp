@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <string_view>
 
 namespace {
 
@@ -223,23 +222,23 @@ void Sun(QPainter& P, const TFactionPalette& F) {
 using TSignPainter = void (*)(QPainter&, const TFactionPalette&);
 
 struct TSign {
-    std::string_view Faction;
+    TFaction Faction;
     TSignPainter Paint;
 };
 
 const std::array<TSign, 12> Signs{{
-    {"Atlantis Guild", Trident},
-    {"Apocalypse", BlackSun},
-    {"Black Powder Rebels", Bomb},
-    {"Draconum", DragonEye},
-    {"Elemental League", Elements},
-    {"Hero", Crown},
-    {"Knights Immortal", CrossPattee},
-    {"Mage Spawn", TentacleEye},
-    {"Necropolis Sect", Skull},
-    {"Orc Raiders", CrossedAxes},
-    {"Shyft", Crescent},
-    {"Solonavi", Sun},
+    {faAtlantisGuild, Trident},
+    {faApocalypse, BlackSun},
+    {faBlackPowderRebels, Bomb},
+    {faDraconum, DragonEye},
+    {faElementalLeague, Elements},
+    {faHero, Crown},
+    {faKnightsImmortal, CrossPattee},
+    {faMageSpawn, TentacleEye},
+    {faNecropolisSect, Skull},
+    {faOrcRaiders, CrossedAxes},
+    {faShyft, Crescent},
+    {faSolonavi, Sun},
 }};
 
 } // namespace
@@ -316,6 +315,6 @@ void TFactionEmblem::PaintSignIn(QPainter& Painter, const QRectF& Rect,
 
 void TFactionEmblem::PaintSign(QPainter& Painter, const TFactionPalette& Palette) {
     for (const TSign& Sign : Signs)
-        if (Sign.Faction == Palette.Name)
+        if (Sign.Faction == Palette.Faction)
             Sign.Paint(Painter, Palette);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/rvconsts.h"
+
 #include <QColor>
 #include <QString>
 
@@ -7,7 +9,7 @@
 
 // The colours of a faction: its emblem and every photograph of its figures use them.
 struct TFactionPalette {
-    const char* Name; // as the master data writes it
+    TFaction Faction; // faNone for the neutral palette of figures without a faction
     QColor Primary;   // armour, emblem field
     QColor Secondary; // cloth, trim
     QColor Sky;       // photograph backdrop
@@ -18,3 +20,4 @@ struct TFactionPalette {
 std::span<const TFactionPalette> FactionPalettes();
 // The palette of the first faction a faction text names; a neutral one for none.
 const TFactionPalette& PaletteOfFaction(const QString& FactionText);
+const TFactionPalette& PaletteOfFaction(TFaction Faction);

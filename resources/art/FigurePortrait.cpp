@@ -693,7 +693,7 @@ TFigurePortrait::TKind TFigurePortrait::KindOf(const TArtFigure& Figure) {
         return Figure.Name.contains("Dragon") ? TKind::Dragon : TKind::Engine;
     if (!Figure.Mount.isEmpty())
         return TKind::Mounted;
-    if (PaletteOfFaction(Figure.Faction).Name == std::string_view("Mage Spawn"))
+    if (PaletteOfFaction(Figure.Faction).Faction == faMageSpawn)
         return TKind::Monster;
     if (IsCaster(Figure))
         return TKind::Caster;
@@ -712,7 +712,7 @@ QImage TFigurePortrait::Draw(const TArtFigure& Figure, const QSize& Size) {
     TLook Look = MakeLook(Palette);
     if (Figure.Faction.contains(','))
         Look.Cloth = PaletteOfFaction(Figure.Faction.section(',', 1)).Primary;
-    if (Palette.Name == std::string_view("Hero"))
+    if (Palette.Faction == faHero)
         Look.Cape = true;
 
     // The figure is drawn in a 100 x 100 box standing on the bottom edge, as large as fits.

@@ -3,6 +3,8 @@
 #include "ArtPaint.h"
 #include "FactionEmblem.h"
 
+#include "data/rvconsts.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -10,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace {
 
@@ -186,20 +189,21 @@ void BasesSign(QPainter& P) {
 }
 
 struct TExpansionIcon {
-    const char* Name;
+    std::string_view Word; // the picture is named after it
     QColor Tile;
     void (*Sign)(QPainter&);
 };
 
+// Castles and multi-base figures have icons of their own besides the expansions'.
 const std::array<TExpansionIcon, 8> ExpansionIcons{{
-    {"REBELS_JPG", QColor(150, 40, 34), FlagSign},
-    {"LANCERS_JPG", QColor(40, 70, 140), LanceSign},
-    {"WHIRLWIND_JPG", QColor(30, 110, 110), SpiralSign},
-    {"DUNGEONS_JPG", QColor(70, 66, 62), DoorSign},
-    {"UNLIMITED_JPG", QColor(90, 50, 120), InfinitySign},
-    {"SINISTER_JPG", QColor(28, 20, 22), HornsSign},
-    {"CASTLES_JPG", QColor(110, 96, 70), TowerSign},
-    {"MULTI_JPG", QColor(46, 100, 52), BasesSign},
+    {ExpansionNames[exRebels], QColor(150, 40, 34), FlagSign},
+    {ExpansionNames[exLancers], QColor(40, 70, 140), LanceSign},
+    {ExpansionNames[exWhirlwind], QColor(30, 110, 110), SpiralSign},
+    {ExpansionNames[exDungeons], QColor(70, 66, 62), DoorSign},
+    {ExpansionNames[exUnlimited], QColor(90, 50, 120), InfinitySign},
+    {ExpansionNames[exSinister], QColor(28, 20, 22), HornsSign},
+    {"Castles", QColor(110, 96, 70), TowerSign},
+    {"Multi", QColor(46, 100, 52), BasesSign},
 }};
 
 // The arrow sign of the range pictures, pointing right and up, in unit coordinates.
@@ -239,20 +243,21 @@ void TIconArt::Draw(TArtWriter& Writer) const {
 
 void TIconArt::DrawFactions(TArtWriter& Writer) {
     for (const TFactionPalette& Palette : FactionPalettes()) {
-        const QString Name = QString(Palette.Name).toUpper().replace(' ', '_') + "_JPG";
+        const QString Name =
+            QString::fromLatin1(FactionNames[Palette.Faction]).toUpper().replace(' ', '_') + "_JPG";
         Writer.AddJpeg(Name, PictureOf(EmblemSize, EmblemSize, [&](QPainter& P, QRectF R) {
                            TFactionEmblem::Paint(P, R, Palette);
                        }));
     }
     const struct {
         const char* Name;
-        const char* First;
-        const char* Second;
+        TFaction First;
+        TFaction Second;
     } Pairs[] = {
-        {"ATLANTISBP_JPG", "Atlantis Guild", "Black Powder Rebels"},
-        {"ATLANTISELEMENTAL_JPG", "Atlantis Guild", "Elemental League"},
-        {"NECROBP_JPG", "Necropolis Sect", "Black Powder Rebels"},
-        {"NECROELEMENTAL_JPG", "Necropolis Sect", "Elemental League"},
+        {"ATLANTISBP_JPG", faAtlantisGuild, faBlackPowderRebels},
+        {"ATLANTISELEMENTAL_JPG", faAtlantisGuild, faElementalLeague},
+        {"NECROBP_JPG", faNecropolisSect, faBlackPowderRebels},
+        {"NECROELEMENTAL_JPG", faNecropolisSect, faElementalLeague},
     };
     for (const auto& Pair : Pairs)
         Writer.AddJpeg(Pair.Name, PictureOf(EmblemSize, EmblemSize, [&](QPainter& P, QRectF R) {
@@ -263,7 +268,8 @@ void TIconArt::DrawFactions(TArtWriter& Writer) {
 
 void TIconArt::DrawExpansions(TArtWriter& Writer) {
     for (const TExpansionIcon& Icon : ExpansionIcons)
-        Writer.AddJpeg(Icon.Name, PictureOf(TileSize, TileSize, [&](QPainter& P, QRectF R) {
+        Writer.AddJpeg(QString::fromLatin1(Icon.Word).toUpper() + "_JPG",
+                       PictureOf(TileSize, TileSize, [&](QPainter& P, QRectF R) {
                            P.fillRect(R, Icon.Tile);
                            PaintBevel(P, R, Icon.Tile, 2);
                            P.setPen(QPen(ArtColour::Ink, 1));
