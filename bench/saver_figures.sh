@@ -19,14 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+. scripts/virtual-display.sh
+start_virtual_display "$work"
 # The saver's instance mark and settings go to a home of the script's own.
 export HOME="$work" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"

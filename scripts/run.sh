@@ -15,25 +15,18 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 screenshot_file="$(cd "$build" && pwd)/tvrsaver-screenshot.png"
-display_file=$(mktemp)
+work=$(mktemp -d)
 xvfb_pid=""
 saver_pid=""
 cleanup() {
     [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -f "$display_file"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$display_file")"
+. scripts/virtual-display.sh
+start_virtual_display "$work"
 
 echo "No display: running the saver on the virtual display $DISPLAY for 5 seconds."
 "$build/host/tvrsaver" /s &
