@@ -16,6 +16,8 @@ class EListError : public Exception {
 public:
     explicit EListError(int Index)
         : Exception("List index out of bounds (" + std::to_string(Index) + ")") {}
+    // The same error with the message extended, to say where it happened.
+    explicit EListError(const std::string& Message) : Exception(Message) {}
 };
 
 // A text that should be a number and is not, or a number outside its range.

@@ -1,21 +1,32 @@
 #include "data/FigListMaster.h"
 
 #include "data/Exceptions.h"
+#include "data/FigureNumber.h"
 #include "data/FigureRegistry.h"
 #include "data/StrToInt.h"
 #include "data/XmlTree.h"
 #include "data/rvconsts.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// "V" and N, zeros put after the "V" up to four characters: 5 gives "V005".
-std::string MultiBaseNumber(int64_t N) {
-    std::string Number = "V" + std::to_string(N);
-    while (Number.size() < 4)
-        Number.insert(1, "0");
-    return Number;
+// A further part of a multi-base group is read after all other entries, so that it finds its
+// group's first part registered (to be listed among its variants) whatever the order of the data.
+bool IsFurtherPart(const IFigurePtr& Figure) {
+    return Figure->GetNumber().starts_with('V') &&
+           MultiBasePlaceOf(Figure->GetNumber()).Position != 0;
+}
+
+// The conversion error of a merge names the figure whose value it is.
+void CheckCombinableAs(const IFigure& Figure, const std::string& Key) {
+    try {
+        CheckCombinable(Figure);
+    } catch (const EConvertError& Error) {
+        throw EConvertError("Figure " + Key + ": " + Error.Message());
+    }
 }
 
 } // namespace
@@ -31,8 +42,17 @@ TFigListMaster::TFigListMaster(const std::string& Text) {
 }
 
 void TFigListMaster::ReadFromXml(TXmlNode* Document) {
-    for (TXmlNode* Entry = FirstChild(FirstChild(Document)); Entry; Entry = NextSibling(Entry))
-        AddEntry(Entry);
+    std::vector<std::pair<IFigurePtr, TXmlNode*>> FurtherParts;
+    for (TXmlNode* Entry = FirstChild(FirstChild(Document)); Entry; Entry = NextSibling(Entry)) {
+        const IFigurePtr Figure = NewFigure(Entry);
+        if (IsFurtherPart(Figure))
+            FurtherParts.emplace_back(Figure, Entry);
+        else
+            AddEntry(Figure, Entry);
+    }
+    for (const auto& [Figure, Entry] : FurtherParts)
+        AddEntry(Figure, Entry);
+    MergeMultiBaseParts();
     IStringListPtr Numbers = FigureRegistry().GetKeys();
     Numbers->Sort();
     SetRegistryNumbers(Numbers);
@@ -42,9 +62,7 @@ void TFigListMaster::ReadFromXml(TXmlNode* Document) {
 IFigurePtr TFigListMaster::FindByNumber(const std::string& Number) const {
     if (IFigurePtr Figure = TFigList::FindByNumber(Number))
         return Figure;
-    if (!FParts)
-        return nullptr;
-    return std::dynamic_pointer_cast<IFigure>(FParts->GetInterface(Number));
+    return FParts ? PartOf(Number) : nullptr;
 }
 
 void TFigListMaster::AddFigure(const IFigurePtr& Figure) {
@@ -83,19 +101,16 @@ void TFigListMaster::AddHeroLevels(const IFigurePtr& Figure, TXmlNode* Entry) {
 // The group's first part is the figure as a whole: it is registered, and every further part is
 // merged into it (the part table's entry under the head number and the same suffix), so that the
 // figure the saver shows carries the whole figure's life, maxima, speed and abilities. The parts
-// keep their own values under their part keys. A part whose group has no first part yet has
-// nothing to merge into.
+// keep their own values under their part keys.
 void TFigListMaster::AddMultiBasePart(const std::string& Label, const IFigurePtr& Figure,
                                       const std::string& Points, const std::string& Suffix,
                                       int Drop) {
     Figure->SetLevel(-1);
     if (!FParts)
         FParts = NewStringHash();
-    const int64_t PartIndex = StrToIntDef(Figure->GetNumber().substr(1), -1);
-    const int64_t Group = (PartIndex - 1) / 4 * 4 + 1;
-    const int64_t Position = (PartIndex - 1) % 4;
-    const std::string HeadNumber = MultiBaseNumber(Group);
-    const std::string PartKey = MultiBaseNumber(PartIndex) + Suffix;
+    const TMultiBasePlace Place = MultiBasePlaceOf(Figure->GetNumber());
+    const std::string HeadNumber = MultiBaseNumber(Place.Group);
+    const std::string PartKey = MultiBaseNumber(Place.Index) + Suffix;
 
     IFigurePtr Part = Figure->Clone();
     Part->SetNumber(HeadNumber);
@@ -104,19 +119,34 @@ void TFigListMaster::AddMultiBasePart(const std::string& Label, const IFigurePtr
                              Label + " " + Part->GetName());
     }
     FParts->SetInterface(PartKey, Part);
-    if (Position == 0) {
+    if (Place.Position == 0)
         AddFigure(Part);
-        return;
-    }
-    const auto Whole =
-        std::dynamic_pointer_cast<IFigure>(FParts->GetInterface(HeadNumber + Suffix));
-    if (Whole)
-        Whole->Combine(*Part);
+    else
+        FPendingMerges[PartKey] = HeadNumber + Suffix;
 }
 
-// A conversion error names the entry whose values failed.
-void TFigListMaster::AddEntry(TXmlNode* Entry) {
-    const IFigurePtr Figure = NewFigure(Entry);
+// Every part is merged once, the last entry of a number being the part, after all entries are
+// read. A part whose group has no first part has nothing to merge into.
+void TFigListMaster::MergeMultiBaseParts() {
+    for (const auto& [PartKey, WholeKey] : FPendingMerges) {
+        const IFigurePtr Whole = PartOf(WholeKey);
+        if (!Whole)
+            continue;
+        const IFigurePtr Part = PartOf(PartKey);
+        CheckCombinableAs(*Whole, WholeKey);
+        CheckCombinableAs(*Part, PartKey);
+        Whole->Combine(*Part);
+    }
+    FPendingMerges.clear();
+}
+
+IFigurePtr TFigListMaster::PartOf(const std::string& Key) const {
+    return std::dynamic_pointer_cast<IFigure>(FParts->GetInterface(Key));
+}
+
+// An error in the entry's values names the entry: a value that is no integer, or a variant
+// starting past the entry's last click.
+void TFigListMaster::AddEntry(const IFigurePtr& Figure, TXmlNode* Entry) {
     const std::string Number = Figure->GetNumber();
     if (Number.empty())
         return;
@@ -124,6 +154,8 @@ void TFigListMaster::AddEntry(TXmlNode* Entry) {
         AddFigureOfEntry(Figure, Entry);
     } catch (const EConvertError& Error) {
         throw EConvertError("Figure " + Number + ": " + Error.Message());
+    } catch (const EListError& Error) {
+        throw EListError("Figure " + Number + ": " + Error.Message());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/FigureListDef.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 // The list of every figure of the game, built once from the text of the master figure data.
@@ -38,14 +39,18 @@ public:
     const IStringHashPtr& GetParts() const { return FParts; }
 
 private:
-    void AddEntry(TXmlNode* Entry);
+    void AddEntry(const IFigurePtr& Figure, TXmlNode* Entry);
     void AddFigureOfEntry(const IFigurePtr& Figure, TXmlNode* Entry);
     void AddMultiBaseEntry(const IFigurePtr& Figure, TXmlNode* Entry);
     // Registers the variant of Figure numbered Figure's number + Suffix and named Prefix + name.
     void AddDerivedVariant(const IFigurePtr& Figure, int Drop, const std::string& Suffix,
                            const std::string& Points, const std::string& Prefix);
+    void MergeMultiBaseParts();
+    IFigurePtr PartOf(const std::string& Key) const;
     void CollectSculptSharers();
 
     // Part key -> part figure; absent until the first multi-base entry.
     IStringHashPtr FParts;
+    // While building: the key of every further part -> the key of the figure it is merged into.
+    std::map<std::string, std::string> FPendingMerges;
 };

@@ -1,7 +1,9 @@
 #include "data/Figure.h"
 
+#include "data/CheckedInt.h"
 #include "data/Exceptions.h"
 #include "data/FigListMaster.h"
+#include "data/FigureNumber.h"
 #include "data/GlobalSingletons.h"
 #include "data/StrToInt.h"
 #include "data/XmlTree.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr TFigStatSet AbilityStats = TFigStatSet::Range(FirstAbility, LastAbility);
 
+// The fields Combine raises to the larger value; the speeds it adds.
+constexpr int CombinedMaxima[] = {fiLife, fiAttack, fiDefense, fiDamage, fiRange, fiRangedTargets};
+
 // A click's or a field's value where the maxima are computed: text that is no number counts as
 // below every value the data uses.
 int32_t MaximumValue(const std::string& Text) {
@@ -29,26 +34,6 @@ std::optional<int32_t> CombineValue(const std::string& Text) {
     if (Text.empty())
         return std::nullopt;
     return StrToInt(Text);
-}
-
-int32_t CheckedInt(int64_t Value, const std::string& What) {
-    if (Value < std::numeric_limits<int32_t>::min() || Value > std::numeric_limits<int32_t>::max())
-        throw Exception("Integer overflow: " + What);
-    return static_cast<int32_t>(Value);
-}
-
-TFigureKind KindOf(const std::string& Number, const std::string& Mount) {
-    if (Number.starts_with('V'))
-        return fkMultiBasePart;
-    if (Number.starts_with('C'))
-        return fkCastlePiece;
-    if (Number.find("Chest") != std::string::npos)
-        return fkTreasureChest;
-    return Mount.empty() ? fkOrdinary : fkMounted;
-}
-
-bool StartsWithDigit(const std::string& Text) {
-    return !Text.empty() && Text.front() >= '0' && Text.front() <= '9';
 }
 
 IFigurePtr FindMasterFigure(const std::string& Number) {
@@ -69,7 +54,7 @@ TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
     FFactions = FactionsFromText("\"" + FFields[fiFaction] + "\"");
     if (FFields[fiRarity].empty())
         FFields[fiRarity] = "7";
-    FKind = KindOf(FFields[fiNumber], FFields[fiMount]);
+    FKind = KindOfNumber(FFields[fiNumber], FFields[fiMount]);
     FExpansion = ExpansionFromNumber(FFields[fiNumber]);
     FFields[fiRelease] = ExpansionNames[FExpansion];
     FFields[fiExplosive] = BoolToText(IsExplosive());
@@ -91,7 +76,7 @@ void TFigure::ReadFields(TXmlNode* Entry) {
         if (Index != fiSculpt)
             FFields[Index] = GetNamedValue(Entry, std::string(FieldKeys[Index]));
     }
-    if (StartsWithDigit(FFields[fiNumber]))
+    if (LacksExpansionLetter(FFields[fiNumber]))
         FFields[fiNumber] = "R" + FFields[fiNumber];
 }
 
@@ -351,7 +336,7 @@ IFigurePtr TFigure::Clone() const {
 // Merges a further part of a multi-base figure: the larger life, combat values, range and
 // targets, the speeds added, the abilities united. The clicks stay this figure's own.
 void TFigure::Combine(const IFigure& Other) {
-    for (int Index : {fiLife, fiAttack, fiDefense, fiDamage, fiRange, fiRangedTargets}) {
+    for (int Index : CombinedMaxima) {
         if (CombineValue(Other.GetField(Index)) > CombineValue(FFields[Index]))
             FFields[Index] = Other.GetField(Index);
     }
@@ -375,6 +360,12 @@ void TFigure::AddVariant(const std::string& Number) {
     if (!FVariants)
         FVariants = NewStringList();
     FVariants->Add(Number);
+}
+
+void CheckCombinable(const IFigure& Figure) {
+    for (int Index : CombinedMaxima)
+        CombineValue(Figure.GetField(Index));
+    StrToInt(Figure.GetField(fiSpeed));
 }
 
 IFigurePtr NewFigure(TXmlNode* Entry) {

@@ -102,3 +102,7 @@ public:
 
 // A figure read from a figure entry of the master data.
 IFigurePtr NewFigure(TXmlNode* Entry);
+
+// Raises the conversion error that Combine would raise for a value of Figure's own, so that a
+// merge can say which of its two figures holds the bad value.
+void CheckCombinable(const IFigure& Figure);

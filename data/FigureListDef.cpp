@@ -1,6 +1,8 @@
 #include "data/FigureListDef.h"
 
+#include "data/CheckedInt.h"
 #include "data/Exceptions.h"
+#include "data/FigureNumber.h"
 #include "data/FigureRegistry.h"
 #include "data/SaveDifferences.h"
 #include "data/StrToInt.h"
@@ -11,7 +13,6 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -40,7 +41,7 @@ std::string NormalisedId(std::string Id) {
             }
             Id.erase(4, 1);
         }
-    } else if (std::isdigit(static_cast<unsigned char>(Id[0]))) {
+    } else if (LacksExpansionLetter(Id)) {
         Id.insert(0, "R");
     }
     return Id;
@@ -203,10 +204,7 @@ void TFigList::SetQuantity(const std::string& Number, int32_t Quantity) {
 }
 
 int32_t TFigList::QuantityPlus(const std::string& Number, int64_t Delta) const {
-    const int64_t Sum = int64_t{QuantityOf(Number)} + Delta;
-    if (Sum < std::numeric_limits<int32_t>::min() || Sum > std::numeric_limits<int32_t>::max())
-        throw Exception("Integer overflow");
-    return static_cast<int32_t>(Sum);
+    return CheckedInt(int64_t{QuantityOf(Number)} + Delta, "quantity of figure " + Number);
 }
 
 bool TFigList::CountsVariantsApart() const {

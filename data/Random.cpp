@@ -15,10 +15,13 @@ std::mt19937& Generator() {
 
 void Randomize() {
     const auto Now = std::chrono::system_clock::now().time_since_epoch();
-    SetRandSeed(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(Now).count()));
+    SetRandSeed(
+        static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(Now).count()));
 }
 
-void SetRandSeed(uint32_t Seed) { Generator().seed(Seed); }
+void SetRandSeed(uint32_t Seed) {
+    Generator().seed(Seed);
+}
 
 int32_t RandomBetween(int32_t A, int32_t B) {
     const int64_t Low = std::min(A, B);

@@ -1,5 +1,6 @@
 #include "data/rvconsts.h"
 
+#include "data/FigureNumber.h"
 #include "data/StringList.h"
 
 const std::array<std::string_view, FigStatCount> StatNames = {
@@ -272,7 +273,7 @@ TExpansion ExpansionFromNumber(std::string_view Number) {
     if (Number.empty())
         return exSpecial;
     const char First = Number.front();
-    if ((First >= '0' && First <= '9') || First == 'R')
+    if (LacksExpansionLetter(Number) || First == 'R')
         return exRebels;
     switch (First) {
     case 'L':

@@ -2,6 +2,10 @@
 
 #include "data/AnsiText.h"
 
-QString FromAnsi(const std::string& Ansi) { return QString::fromStdString(AnsiToUtf8(Ansi)); }
+QString FromAnsi(const std::string& Ansi) {
+    return QString::fromStdString(AnsiToUtf8(Ansi));
+}
 
-std::string ToAnsi(const QString& Text) { return Utf8ToAnsi(Text.toStdString()); }
+std::string ToAnsi(const QString& Text) {
+    return Utf8ToAnsi(Text.toStdString());
+}

@@ -3,25 +3,57 @@
 #include "platform/AnsiString.h"
 #include "platform/MessageBox.h"
 
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
 TApplication* Application = nullptr;
 
 namespace {
 
+// The atoms a window's atom-list property holds.
+std::vector<Atom> AtomsOf(Display* Connection, Window Id, Atom Property) {
+    Atom Type;
+    int Format;
+    unsigned long Count, After;
+    unsigned char* Data = nullptr;
+    std::vector<Atom> Atoms;
+    if (XGetWindowProperty(Connection, Id, Property, 0, 1024, False, XA_ATOM, &Type, &Format,
+                           &Count, &After, &Data) == Success &&
+        Data) {
+        if (Type == XA_ATOM && Format == 32)
+            Atoms.assign(reinterpret_cast<Atom*>(Data), reinterpret_cast<Atom*>(Data) + Count);
+        XFree(Data);
+    }
+    return Atoms;
+}
+
 // The window's state is set before it is mapped, so a window manager sees it from the start.
+// Cards are shown again and again: only what the state lacks is added (a window manager may also
+// have dropped it while the window was hidden).
 void MarkSkipTaskbar(QWidget& Window) {
     const auto* X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!X11)
         return;
     Display* Connection = X11->display();
-    Atom Skip[] = {XInternAtom(Connection, "_NET_WM_STATE_SKIP_TASKBAR", False),
-                   XInternAtom(Connection, "_NET_WM_STATE_SKIP_PAGER", False)};
-    XChangeProperty(Connection, Window.winId(), XInternAtom(Connection, "_NET_WM_STATE", False),
-                    XA_ATOM, 32, PropModeAppend, reinterpret_cast<unsigned char*>(Skip), 2);
+    const Atom Property = XInternAtom(Connection, "_NET_WM_STATE", False);
+    const std::vector<Atom> Present = AtomsOf(Connection, Window.winId(), Property);
+    std::vector<Atom> Missing;
+    for (const char* Name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const Atom State = XInternAtom(Connection, Name, False);
+        if (std::ranges::find(Present, State) == Present.end())
+            Missing.push_back(State);
+    }
+    if (Missing.empty())
+        return;
+    XChangeProperty(Connection, Window.winId(), Property, XA_ATOM, 32, PropModeAppend,
+                    reinterpret_cast<unsigned char*>(Missing.data()), int(Missing.size()));
     XFlush(Connection);
 }
 
@@ -55,6 +87,14 @@ void TApplication::Run(QWidget& MainForm) {
 }
 
 void TApplication::ShowException(const std::exception& Error) {
+    // The box waits in an event loop of its own, where other handlers may fail too: a box for
+    // each would stack up, so theirs go to standard error.
+    if (FShowingException) {
+        std::cerr << qPrintable(applicationName()) << ": "
+                  << FromAnsi(Error.what()).toLocal8Bit().constData() << '\n';
+        return;
+    }
+    const QScopedValueRollback<bool> Showing(FShowingException, true);
     MessageBoxA(0, Error.what(), ToAnsi(applicationName()), MB_OK | MB_ICONERROR);
 }
 

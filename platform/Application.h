@@ -29,6 +29,8 @@ public:
     // or the end request comes.
     void Run(QWidget& MainForm);
 
+    // Shows Error in a box and waits for it; an error that comes while a box shows is written
+    // to standard error instead, so that boxes never stack.
     void ShowException(const std::exception& Error);
 
     bool notify(QObject* Receiver, QEvent* Event) override;
@@ -36,6 +38,7 @@ public:
 private:
     bool FTerminated = false;
     bool FHideFromTaskbar = false;
+    bool FShowingException = false;
 };
 
 // The process's one application object, while it exists.

@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "data/Exceptions.h"
+#include "data/FileText.h"
 #include "platform/AnsiString.h"
 
 #include <QDir>
@@ -16,6 +18,11 @@ QString Setting(const char* Name, const QString& Default) {
 
 std::string WithoutFinalSeparator(const QString& Folder) {
     return ToAnsi(QDir::cleanPath(Folder));
+}
+
+// The bytes the data layer's file functions hand to the system.
+std::string FileSystemName(const QString& Path) {
+    return QFile::encodeName(Path).toStdString();
 }
 
 } // namespace
@@ -35,10 +42,17 @@ std::string GetWindowsDirectoryA() {
 bool CopyFileA(const std::string& Source, const std::string& Destination, bool FailIfExists) {
     const QString From = FromAnsi(Source);
     const QString Target = FromAnsi(Destination);
-    // A copy that cannot start must not cost the file it would have replaced.
+    // Reading a pipe or a device could wait for ever; only a plain file is copied.
     if (!QFileInfo(From).isFile())
         return false;
-    if (QFile::exists(Target) && (FailIfExists || !QFile::remove(Target)))
+    if (FailIfExists && QFileInfo::exists(Target))
         return false;
-    return QFile::copy(From, Target);
+    // The copy replaces the target in one step, so one that fails under way (or a file copied
+    // onto itself) never costs the file it would have replaced.
+    try {
+        SaveFileTextAtomically(FileSystemName(Target), LoadFileText(FileSystemName(From)));
+    } catch (const Exception&) {
+        return false;
+    }
+    return QFile::setPermissions(Target, QFile::permissions(From));
 }

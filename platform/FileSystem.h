@@ -13,6 +13,7 @@ std::string GetSystemDirectoryA();
 // directory it always exists: it is made when missing.
 std::string GetWindowsDirectoryA();
 
-// Copies the file Source to Destination; false when that fails, or when FailIfExists is set
-// and Destination exists.
+// Copies the file Source to Destination, with Source's permissions; false when that fails, or
+// when FailIfExists is set and Destination exists. Destination is replaced in one step: after a
+// failure it is as it was.
 bool CopyFileA(const std::string& Source, const std::string& Destination, bool FailIfExists);

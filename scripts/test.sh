@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then builds the data layer again
-# under AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests there too.
+# Installs what is missing, checks the source layout, builds everything and runs every test; then
+# builds the data layer again under AddressSanitizer and UndefinedBehaviorSanitizer and runs its
+# tests there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+# Before the long build, so that a layout slip fails at once.
+scripts/check-format.sh
 
 jobs=$(nproc)
 

@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cstdint>
@@ -40,6 +39,37 @@ void StartPainter(QPainter& Painter, QImage& Picture) {
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+QRectF FullRect(const QImage& Picture) {
+    return QRectF(0, 0, Picture.width(), Picture.height());
+}
+
+QPen RoundPen(const QColor& Colour, double Width) {
+    return QPen(Colour, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPen InkPen(double Width) {
+    return RoundPen(ArtColour::Ink, Width);
+}
+
+QPainterPath Polyline(const QPolygonF& Points) {
+    // Built point by point rather than with addPolygon: lineTo drops repeated points and lets the
+    // painter know a convex shape, so the pixels stay those of a hand-built path.
+    QPainterPath Path;
+    for (qsizetype I = 0; I < Points.size(); ++I) {
+        if (I == 0)
+            Path.moveTo(Points[I]);
+        else
+            Path.lineTo(Points[I]);
+    }
+    return Path;
+}
+
+QPainterPath Polygon(const QPolygonF& Points) {
+    QPainterPath Path = Polyline(Points);
+    Path.closeSubpath();
+    return Path;
+}
+
 QColor Shade(const QColor& Colour, double Factor) {
     auto Scale = [Factor](int Value) {
         return std::clamp(static_cast<int>(Value * Factor + 0.5), 0, 255);
@@ -66,22 +96,10 @@ void PaintParchmentTile(QPainter& Painter, const QRectF& Rect) {
 
 void PaintBevel(QPainter& Painter, const QRectF& Rect, const QColor& Base, double Width) {
     const QRectF Inner = Rect.adjusted(Width, Width, -Width, -Width);
-    QPainterPath Light;
-    Light.moveTo(Rect.bottomLeft());
-    Light.lineTo(Rect.topLeft());
-    Light.lineTo(Rect.topRight());
-    Light.lineTo(Inner.topRight());
-    Light.lineTo(Inner.topLeft());
-    Light.lineTo(Inner.bottomLeft());
-    Light.closeSubpath();
-    QPainterPath Dark;
-    Dark.moveTo(Rect.topRight());
-    Dark.lineTo(Rect.bottomRight());
-    Dark.lineTo(Rect.bottomLeft());
-    Dark.lineTo(Inner.bottomLeft());
-    Dark.lineTo(Inner.bottomRight());
-    Dark.lineTo(Inner.topRight());
-    Dark.closeSubpath();
+    const QPainterPath Light = Polygon({Rect.bottomLeft(), Rect.topLeft(), Rect.topRight(),
+                                        Inner.topRight(), Inner.topLeft(), Inner.bottomLeft()});
+    const QPainterPath Dark = Polygon({Rect.topRight(), Rect.bottomRight(), Rect.bottomLeft(),
+                                       Inner.bottomLeft(), Inner.bottomRight(), Inner.topRight()});
     Painter.setPen(Qt::NoPen);
     Painter.fillPath(Light, Mix(Base, Qt::white, 0.45));
     Painter.fillPath(Dark, Shade(Base, 0.55));
@@ -125,7 +143,7 @@ void PaintOutlinedText(QPainter& Painter, const QRectF& Rect, const QString& Tex
     QPainterPath Path;
     Path.addText(QPointF(X, Y), Font, Text);
     Painter.setBrush(Qt::NoBrush);
-    Painter.setPen(QPen(Rim, PixelSize / 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    Painter.setPen(RoundPen(Rim, PixelSize / 4.0));
     Painter.drawPath(Path);
     Painter.fillPath(Path, Fill);
 }

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -31,6 +34,18 @@ double RandomUnit();
 QImage NewPicture(int Width, int Height, const QColor& Fill);
 // A painter on Picture with smooth edges.
 void StartPainter(QPainter& Painter, QImage& Picture);
+// The whole of Picture.
+QRectF FullRect(const QImage& Picture);
+
+// A pen with round ends and corners, for outlines and strokes.
+QPen RoundPen(const QColor& Colour, double Width);
+// RoundPen in ink.
+QPen InkPen(double Width);
+
+// The open path through Points, in order.
+QPainterPath Polyline(const QPolygonF& Points);
+// The same path closed back to its first point.
+QPainterPath Polygon(const QPolygonF& Points);
 
 QColor Shade(const QColor& Colour, double Factor);
 QColor Mix(const QColor& A, const QColor& B, double AmountOfB);

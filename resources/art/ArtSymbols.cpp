@@ -1,5 +1,7 @@
 #include "ArtSymbols.h"
 
+#include "ArtPaint.h"
+
 #include <QTransform>
 
 #include <cmath>
@@ -27,14 +29,8 @@ QPainterPath BootPath() {
 }
 
 QPainterPath SwordPath() {
-    QPainterPath Path;
-    Path.moveTo(0.50, 0.02);
-    Path.lineTo(0.57, 0.14);
-    Path.lineTo(0.57, 0.64);
-    Path.lineTo(0.50, 0.64);
-    Path.lineTo(0.43, 0.64);
-    Path.lineTo(0.43, 0.14);
-    Path.closeSubpath();
+    QPainterPath Path = Polygon(
+        {{0.50, 0.02}, {0.57, 0.14}, {0.57, 0.64}, {0.50, 0.64}, {0.43, 0.64}, {0.43, 0.14}});
     Path.addRect(0.24, 0.64, 0.52, 0.08);
     Path.addRect(0.455, 0.72, 0.09, 0.16);
     Path.addEllipse(QPointF(0.50, 0.92), 0.07, 0.06);
@@ -62,19 +58,14 @@ QPainterPath ShieldPath() {
 
 QPainterPath BurstPath() {
     constexpr int Points = 9;
-    QPainterPath Path;
+    QPolygonF Corners;
     for (int I = 0; I < Points * 2; ++I) {
         const double Angle = std::numbers::pi * I / Points - std::numbers::pi / 2;
         // Uneven rays make an explosion rather than a star.
         const double Radius = I % 2 == 0 ? (I % 4 == 0 ? 0.49 : 0.40) : 0.19;
-        const QPointF Point(0.5 + Radius * std::cos(Angle), 0.52 + Radius * std::sin(Angle));
-        if (I == 0)
-            Path.moveTo(Point);
-        else
-            Path.lineTo(Point);
+        Corners.append(QPointF(0.5 + Radius * std::cos(Angle), 0.52 + Radius * std::sin(Angle)));
     }
-    Path.closeSubpath();
-    return Path;
+    return Polygon(Corners);
 }
 
 } // namespace
@@ -99,7 +90,7 @@ void PaintSymbol(QPainter& Painter, TSymbol Symbol, const QRectF& Rect, const QC
     Fit.translate(Rect.left(), Rect.top());
     Fit.scale(Rect.width(), Rect.height());
     const QPainterPath Path = Fit.map(SymbolPath(Symbol));
-    Painter.setPen(QPen(Rim, Rect.width() / 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    Painter.setPen(RoundPen(Rim, Rect.width() / 14));
     Painter.setBrush(Fill);
     Painter.drawPath(Path);
 }
@@ -118,12 +109,7 @@ void PaintSkull(QPainter& Painter, const QRectF& Rect, const QColor& Bone, const
     Painter.setBrush(Ink);
     Painter.drawEllipse(QRectF(At(0.24, 0.32), At(0.46, 0.54)));
     Painter.drawEllipse(QRectF(At(0.54, 0.32), At(0.76, 0.54)));
-    QPainterPath Nose;
-    Nose.moveTo(At(0.50, 0.56));
-    Nose.lineTo(At(0.44, 0.68));
-    Nose.lineTo(At(0.56, 0.68));
-    Nose.closeSubpath();
-    Painter.drawPath(Nose);
+    Painter.drawPath(Polygon({At(0.50, 0.56), At(0.44, 0.68), At(0.56, 0.68)}));
     Painter.setPen(QPen(Ink, W / 24));
     for (const double X : {0.40, 0.50, 0.60})
         Painter.drawLine(At(X, 0.76), At(X, 0.90));

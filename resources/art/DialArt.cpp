@@ -72,10 +72,6 @@ TAbilitySlot SlotOfPicture(const QString& Picture) {
     throw Exception("No dial slot for " + Picture.toStdString());
 }
 
-QRectF FullRect(const QImage& Picture) {
-    return QRectF(0, 0, Picture.width(), Picture.height());
-}
-
 // Corner brackets: the start mark, kept to the corners so that the number in the middle stays
 // clear and the square's own edge stays whole.
 void PaintStartMarks(QPainter& Painter, const QRectF& Rect) {

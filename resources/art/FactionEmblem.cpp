@@ -13,12 +13,11 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-QPen InkPen(double Width = 0.035) {
-    return QPen(ArtColour::Ink, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+// The ink line around a sign's parts, in the unit square the sign is drawn in.
+constexpr double Outline = 0.035;
 
 void Trident(QPainter& P, const TFactionPalette& F) {
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(F.Secondary);
     QPainterPath Fork;
     Fork.addRect(0.46, 0.30, 0.08, 0.52);
@@ -27,10 +26,7 @@ void Trident(QPainter& P, const TFactionPalette& F) {
     Fork.addRect(0.65, 0.22, 0.07, 0.20);
     for (const auto& [X, Base] :
          {std::pair(0.315, 0.22), std::pair(0.50, 0.30), std::pair(0.685, 0.22)}) {
-        Fork.moveTo(X - 0.07, Base);
-        Fork.lineTo(X, 0.12);
-        Fork.lineTo(X + 0.07, Base);
-        Fork.closeSubpath();
+        Fork.addPath(Polygon({{X - 0.07, Base}, {X, 0.12}, {X + 0.07, Base}}));
     }
     P.drawPath(Fork.simplified());
     P.setBrush(Qt::NoBrush);
@@ -45,13 +41,13 @@ void Trident(QPainter& P, const TFactionPalette& F) {
 void BlackSun(QPainter& P, const TFactionPalette&) {
     PaintSymbol(P, TSymbol::Burst, QRectF(0.1, 0.1, 0.8, 0.8), QColor(30, 20, 20),
                 QColor(250, 160, 60));
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(QColor(250, 120, 40));
     P.drawEllipse(QPointF(0.5, 0.52), 0.12, 0.12);
 }
 
 void Bomb(QPainter& P, const TFactionPalette&) {
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(QColor(34, 34, 38));
     P.drawEllipse(QPointF(0.46, 0.58), 0.26, 0.26);
     P.drawRect(QRectF(0.56, 0.26, 0.12, 0.10));
@@ -76,7 +72,7 @@ void DragonEye(QPainter& P, const TFactionPalette& F) {
     QRadialGradient Iris(QPointF(0.5, 0.5), 0.36);
     Iris.setColorAt(0, QColor(255, 236, 120));
     Iris.setColorAt(1, F.Secondary);
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(Iris);
     P.drawPath(Eye);
     P.setPen(Qt::NoPen);
@@ -92,29 +88,21 @@ void Elements(QPainter& P, const TFactionPalette&) {
                                         QColor(90, 180, 80), QColor(240, 210, 80)};
     P.setPen(InkPen(0.025));
     for (int I = 0; I < 4; ++I) {
-        QPainterPath Part;
-        Part.moveTo(C);
-        Part.lineTo(Tips[I]);
-        Part.lineTo(Tips[(I + 1) % 4]);
-        Part.closeSubpath();
         P.setBrush(Colours[I]);
-        P.drawPath(Part);
+        P.drawPath(Polygon({C, Tips[I], Tips[(I + 1) % 4]}));
     }
 }
 
 void Crown(QPainter& P, const TFactionPalette& F) {
-    QPainterPath Path;
-    Path.moveTo(0.18, 0.70);
-    Path.lineTo(0.14, 0.30);
-    Path.lineTo(0.34, 0.50);
-    Path.lineTo(0.50, 0.22);
-    Path.lineTo(0.66, 0.50);
-    Path.lineTo(0.86, 0.30);
-    Path.lineTo(0.82, 0.70);
-    Path.closeSubpath();
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(QColor(250, 214, 90));
-    P.drawPath(Path);
+    P.drawPath(Polygon({{0.18, 0.70},
+                        {0.14, 0.30},
+                        {0.34, 0.50},
+                        {0.50, 0.22},
+                        {0.66, 0.50},
+                        {0.86, 0.30},
+                        {0.82, 0.70}}));
     P.drawRect(QRectF(0.18, 0.70, 0.64, 0.10));
     P.setBrush(F.Secondary);
     for (const double X : {0.32, 0.50, 0.68})
@@ -122,20 +110,16 @@ void Crown(QPainter& P, const TFactionPalette& F) {
 }
 
 void CrossPattee(QPainter& P, const TFactionPalette& F) {
+    const QPainterPath Arm = Polygon({{0.5, 0.5}, {0.38, 0.12}, {0.62, 0.12}});
     QPainterPath Cross;
     for (int I = 0; I < 4; ++I) {
-        QPainterPath Arm;
-        Arm.moveTo(0.5, 0.5);
-        Arm.lineTo(0.38, 0.12);
-        Arm.lineTo(0.62, 0.12);
-        Arm.closeSubpath();
         QTransform Turn;
         Turn.translate(0.5, 0.5);
         Turn.rotate(90 * I);
         Turn.translate(-0.5, -0.5);
         Cross.addPath(Turn.map(Arm));
     }
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(F.Secondary);
     P.drawPath(Cross.simplified());
 }
@@ -151,7 +135,7 @@ void TentacleEye(QPainter& P, const TFactionPalette& F) {
                         0.5 + 0.40 * std::cos(A - 0.2), 0.5 + 0.40 * std::sin(A - 0.2));
         P.drawPath(Tentacle);
     }
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(ArtColour::Bone);
     P.drawEllipse(QPointF(0.5, 0.5), 0.22, 0.22);
     P.setBrush(QColor(200, 40, 40));
@@ -174,7 +158,7 @@ void CrossedAxes(QPainter& P, const TFactionPalette&) {
         P.translate(0.5, 0.5);
         P.rotate(35 * Side);
         P.translate(-0.5, -0.5);
-        P.setPen(InkPen());
+        P.setPen(InkPen(Outline));
         P.setBrush(QColor(130, 90, 50));
         P.drawRect(QRectF(0.47, 0.16, 0.06, 0.70));
         QPainterPath Blade;
@@ -194,7 +178,7 @@ void Crescent(QPainter& P, const TFactionPalette& F) {
     Moon.addEllipse(QPointF(0.46, 0.52), 0.32, 0.32);
     QPainterPath Bite;
     Bite.addEllipse(QPointF(0.60, 0.44), 0.27, 0.27);
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(ArtColour::Bone);
     P.drawPath(Moon.subtracted(Bite));
     PaintSymbol(P, TSymbol::Burst, QRectF(0.60, 0.50, 0.24, 0.24), F.Secondary, ArtColour::Ink);
@@ -205,12 +189,9 @@ void Sun(QPainter& P, const TFactionPalette& F) {
     P.setBrush(F.Secondary);
     for (int I = 0; I < 12; ++I) {
         const double A = Pi / 6 * I;
-        QPainterPath Ray;
-        Ray.moveTo(0.5 + 0.42 * std::cos(A), 0.5 + 0.42 * std::sin(A));
-        Ray.lineTo(0.5 + 0.2 * std::cos(A + 0.22), 0.5 + 0.2 * std::sin(A + 0.22));
-        Ray.lineTo(0.5 + 0.2 * std::cos(A - 0.22), 0.5 + 0.2 * std::sin(A - 0.22));
-        Ray.closeSubpath();
-        P.drawPath(Ray);
+        P.drawPath(Polygon({{0.5 + 0.42 * std::cos(A), 0.5 + 0.42 * std::sin(A)},
+                            {0.5 + 0.2 * std::cos(A + 0.22), 0.5 + 0.2 * std::sin(A + 0.22)},
+                            {0.5 + 0.2 * std::cos(A - 0.22), 0.5 + 0.2 * std::sin(A - 0.22)}}));
     }
     QRadialGradient Disc(QPointF(0.46, 0.46), 0.24);
     Disc.setColorAt(0, QColor(255, 250, 210));
@@ -254,11 +235,7 @@ void TFactionEmblem::Paint(QPainter& Painter, const QRectF& Rect, const TFaction
 
 void TFactionEmblem::PaintPair(QPainter& Painter, const QRectF& Rect, const TFactionPalette& First,
                                const TFactionPalette& Second) {
-    QPainterPath UpperLeft;
-    UpperLeft.moveTo(Rect.topLeft());
-    UpperLeft.lineTo(Rect.topRight());
-    UpperLeft.lineTo(Rect.bottomLeft());
-    UpperLeft.closeSubpath();
+    const QPainterPath UpperLeft = Polygon({Rect.topLeft(), Rect.topRight(), Rect.bottomLeft()});
     QPainterPath Whole;
     Whole.addRect(Rect);
     const QPainterPath LowerRight = Whole.subtracted(UpperLeft);

@@ -3,6 +3,9 @@
 #include "ArtPaint.h"
 #include "FactionPalette.h"
 
+#include "data/StrToInt.h"
+#include "platform/AnsiString.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -14,6 +17,8 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+// The ink line around every part of a miniature, in the 100 x 100 box it is drawn in.
+constexpr double Outline = 0.8;
 
 // The colours and gear of one miniature, drawn from its faction and its seed.
 struct TLook {
@@ -60,31 +65,13 @@ TLook MakeLook(const TFactionPalette& Palette) {
     return Look;
 }
 
-QPen InkPen(double Width = 0.8) {
-    return QPen(ArtColour::Ink, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 void Fill(QPainter& P, const QPainterPath& Path, const QColor& Colour) {
     QLinearGradient Light(Path.boundingRect().topLeft(), Path.boundingRect().bottomRight());
     Light.setColorAt(0, Mix(Colour, Qt::white, 0.25));
     Light.setColorAt(1, Shade(Colour, 0.7));
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(Light);
     P.drawPath(Path);
-}
-
-QPainterPath Polygon(std::initializer_list<QPointF> Points) {
-    QPainterPath Path;
-    bool First = true;
-    for (const QPointF& Point : Points) {
-        if (First)
-            Path.moveTo(Point);
-        else
-            Path.lineTo(Point);
-        First = false;
-    }
-    Path.closeSubpath();
-    return Path;
 }
 
 QPainterPath Ellipse(const QPointF& Centre, double Rx, double Ry) {
@@ -117,17 +104,15 @@ void PaintBackdrop(QPainter& P, const QSizeF& Size, const TFactionPalette& Palet
     P.fillRect(QRectF(0, 0, Size.width(), Horizon), Glow);
     // Two ranges of hills, the nearer darker.
     for (const double Depth : {0.35, 0.6}) {
-        QPainterPath Hills;
-        Hills.moveTo(0, Size.height());
+        QPolygonF Hills{QPointF(0, Size.height())};
         const int Steps = RandomIn(3, 6);
         for (int I = 0; I <= Steps; ++I)
-            Hills.lineTo(Size.width() * I / Steps,
-                         Horizon - Size.height() * RandomIn(2, 16) / 100.0 * (1 - Depth));
-        Hills.lineTo(Size.width(), Size.height());
-        Hills.closeSubpath();
+            Hills.append(QPointF(Size.width() * I / Steps,
+                                 Horizon - Size.height() * RandomIn(2, 16) / 100.0 * (1 - Depth)));
+        Hills.append(QPointF(Size.width(), Size.height()));
         P.setPen(Qt::NoPen);
         P.setBrush(Mix(Palette.Sky, Palette.Ground, Depth + 0.2));
-        P.drawPath(Hills);
+        P.drawPath(Polygon(Hills));
     }
     QLinearGradient Ground(0, Horizon, 0, Size.height());
     Ground.setColorAt(0, Palette.Ground);
@@ -158,7 +143,7 @@ void PaintBase(QPainter& P, double Rx) {
     QLinearGradient Edge(0, 88, 0, 96);
     Edge.setColorAt(0, QColor(70, 70, 72));
     Edge.setColorAt(1, QColor(20, 20, 22));
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(Edge);
     P.drawPath(Ellipse(QPointF(50, 92), Rx, 5));
     P.setBrush(QColor(90, 96, 70));
@@ -454,13 +439,10 @@ void PaintHorse(QPainter& P, const QColor& Coat, const TLook& Look) {
     P.setBrush(ArtColour::Ink);
     P.drawEllipse(QPointF(78, 34), 1, 1);
     // The barding in the faction's colours.
-    QPainterPath Drape;
-    Drape.moveTo(32, 56);
-    Drape.lineTo(64, 56);
+    QPolygonF Drape{QPointF(32, 56), QPointF(64, 56)};
     for (int I = 0; I <= 8; ++I)
-        Drape.lineTo(64 - I * 4, I % 2 == 0 ? 70 : 73);
-    Drape.closeSubpath();
-    Fill(P, Drape, Look.Cloth);
+        Drape.append(QPointF(64 - I * 4, I % 2 == 0 ? 70 : 73));
+    Fill(P, Polygon(Drape), Look.Cloth);
     P.fillRect(QRectF(32, 57, 32, 2.5), Look.Trim);
 }
 
@@ -540,7 +522,7 @@ void PaintMonster(QPainter& P, const TLook& Look) {
         P.setPen(Qt::NoPen);
         P.drawEllipse(Eye, 2.2, 2.8);
     }
-    P.setPen(InkPen());
+    P.setPen(InkPen(Outline));
     P.setBrush(QColor(60, 10, 20));
     QPainterPath Maw;
     Maw.moveTo(38, 58);
@@ -583,14 +565,7 @@ void PaintDragon(QPainter& P, const TLook& Look) {
     Neck.cubicTo(72, 42, 78, 58, 66, 70);
     Neck.closeSubpath();
     Fill(P, Neck, Scales);
-    QPainterPath Head;
-    Head.moveTo(72, 24);
-    Head.lineTo(94, 32);
-    Head.lineTo(92, 36);
-    Head.lineTo(80, 36);
-    Head.lineTo(74, 34);
-    Head.closeSubpath();
-    Fill(P, Head, Scales);
+    Fill(P, Polygon({{72, 24}, {94, 32}, {92, 36}, {80, 36}, {74, 34}}), Scales);
     Fill(P, Polygon({{74, 25}, {70, 14}, {78, 24}}), ArtColour::Bone);
     P.setPen(Qt::NoPen);
     P.setBrush(Look.Magic);
@@ -676,42 +651,56 @@ void PaintNumber(QPainter& P, const QSizeF& Size, const QString& Number) {
                       Qt::white, ArtColour::Ink, Qt::AlignRight | Qt::AlignBottom);
 }
 
-bool IsCaster(const TArtFigure& Figure) {
-    for (const QString& Ability : Figure.Abilities)
-        if (Ability.startsWith("magic") || Ability == "retaliation" ||
-            Ability == "flamelightning" || Ability == "necromancy")
-            return true;
-    return false;
+// Spell casters are told by their magic, the necromancer's art and retaliation's lightning.
+constexpr TFigStatSet CasterAbilities{
+    fsmagicblast,      fsflamelightning, fsmagichealing, fsmagicalenhancement, fsnecromancy,
+    fsmagiclevitation, fsmagicimmunity,  fsRetaliation,  fsMagicFreeze,        fsMagicConfusion};
+
+// The palette of the first faction the figure names.
+const TFactionPalette& PaletteOf(const IFigure& Figure) {
+    return PaletteOfFaction(FromAnsi(Figure.GetField(fiFaction)));
+}
+
+bool IsCaster(const IFigure& Figure) {
+    return !(Figure.GetAllAbilities() & CasterAbilities).Empty();
 }
 
 } // namespace
 
-TFigurePortrait::TKind TFigurePortrait::KindOf(const TArtFigure& Figure) {
-    if (Figure.Number.startsWith('C'))
+TFigurePortrait::TKind TFigurePortrait::KindOf(const IFigure& Figure) {
+    switch (Figure.GetKind()) {
+    case fkCastlePiece:
         return TKind::Castle;
-    if (Figure.Number.startsWith('V'))
-        return Figure.Name.contains("Dragon") ? TKind::Dragon : TKind::Engine;
-    if (!Figure.Mount.isEmpty())
+    case fkMultiBasePart:
+        return Figure.GetName().find("Dragon") != std::string::npos ? TKind::Dragon : TKind::Engine;
+    case fkMounted:
         return TKind::Mounted;
-    if (PaletteOfFaction(Figure.Faction).Faction == faMageSpawn)
+    default:
+        break;
+    }
+    if (PaletteOf(Figure).Faction == faMageSpawn)
         return TKind::Monster;
     if (IsCaster(Figure))
         return TKind::Caster;
-    if (Figure.Range > 0)
+    if (StrToIntDef(Figure.GetField(fiRange), 0) > 0)
         return TKind::Archer;
-    return Figure.Number.startsWith('T') ? TKind::Titan : TKind::Warrior;
+    // A "T" number that none of the above fits is a titan.
+    return Figure.GetNumber().starts_with('T') ? TKind::Titan : TKind::Warrior;
 }
 
-QImage TFigurePortrait::Draw(const TArtFigure& Figure, const QSize& Size) {
-    SeedFrom(Figure.Number);
-    const TFactionPalette& Palette = PaletteOfFaction(Figure.Faction);
+QImage TFigurePortrait::Draw(const IFigure& Figure, const QSize& Size) {
+    const QString Number = FromAnsi(Figure.GetNumber());
+    SeedFrom(Number);
+    const TFactionPalette& Palette = PaletteOf(Figure);
     QImage Picture = NewPicture(Size.width(), Size.height(), Palette.Sky);
     QPainter Painter;
     StartPainter(Painter, Picture);
     PaintBackdrop(Painter, Size, Palette);
     TLook Look = MakeLook(Palette);
-    if (Figure.Faction.contains(','))
-        Look.Cloth = PaletteOfFaction(Figure.Faction.section(',', 1)).Primary;
+    // A figure of two factions wears the second one's colour.
+    const QString Factions = FromAnsi(Figure.GetField(fiFaction));
+    if (Factions.contains(','))
+        Look.Cloth = PaletteOfFaction(Factions.section(',', 1)).Primary;
     if (Palette.Faction == faHero)
         Look.Cape = true;
 
@@ -751,6 +740,6 @@ QImage TFigurePortrait::Draw(const TArtFigure& Figure, const QSize& Size) {
     }
     Painter.restore();
     PaintVignetteAndFrame(Painter, Size);
-    PaintNumber(Painter, Size, Figure.Number);
+    PaintNumber(Painter, Size, Number);
     return Picture;
 }

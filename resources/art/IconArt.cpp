@@ -3,7 +3,9 @@
 #include "ArtPaint.h"
 #include "FactionEmblem.h"
 
+#include "data/FigureNumber.h"
 #include "data/rvconsts.h"
+#include "platform/AnsiString.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -20,8 +22,10 @@ constexpr double Pi = std::numbers::pi;
 constexpr int EmblemSize = 64;
 constexpr int TileSize = 25;
 
-QRectF FullRect(const QImage& Picture) {
-    return QRectF(0, 0, Picture.width(), Picture.height());
+// A faction's or an expansion's icon is named after it: "Atlantis Guild" gives
+// "Atlantis_Guild_jpg".
+QString IconName(std::string_view Word) {
+    return FromAnsi(ToResourceName(std::string(Word)) + "_jpg");
 }
 
 QImage PictureOf(int Width, int Height, auto Paint) {
@@ -32,28 +36,19 @@ QImage PictureOf(int Width, int Height, auto Paint) {
     return Picture;
 }
 
-QPen UnitPen(const QColor& Colour, double Width) {
-    return QPen(Colour, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 QPainterPath StarPath(const QPointF& Centre, double Outer, double Inner) {
-    QPainterPath Path;
+    QPolygonF Points;
     for (int I = 0; I < 10; ++I) {
         const double Angle = Pi / 5 * I - Pi / 2;
         const double Radius = I % 2 == 0 ? Outer : Inner;
-        const QPointF Point = Centre + QPointF(Radius * std::cos(Angle), Radius * std::sin(Angle));
-        if (I == 0)
-            Path.moveTo(Point);
-        else
-            Path.lineTo(Point);
+        Points.append(Centre + QPointF(Radius * std::cos(Angle), Radius * std::sin(Angle)));
     }
-    Path.closeSubpath();
-    return Path;
+    return Polygon(Points);
 }
 
 // Expansion signs, drawn in the unit square.
 void FlagSign(QPainter& P) {
-    P.setPen(UnitPen(ArtColour::Bone, 0.08));
+    P.setPen(RoundPen(ArtColour::Bone, 0.08));
     P.drawLine(QPointF(0.26, 0.12), QPointF(0.26, 0.90));
     QPainterPath Flag;
     Flag.moveTo(0.26, 0.14);
@@ -61,47 +56,32 @@ void FlagSign(QPainter& P) {
     Flag.lineTo(0.84, 0.50);
     Flag.cubicTo(0.60, 0.60, 0.45, 0.40, 0.26, 0.50);
     Flag.closeSubpath();
-    P.setPen(UnitPen(ArtColour::Ink, 0.04));
+    P.setPen(InkPen(0.04));
     P.setBrush(ArtColour::Gold);
     P.drawPath(Flag);
 }
 
 void LanceSign(QPainter& P) {
-    P.setPen(UnitPen(ArtColour::Bone, 0.09));
+    P.setPen(RoundPen(ArtColour::Bone, 0.09));
     P.drawLine(QPointF(0.14, 0.86), QPointF(0.70, 0.30));
-    QPainterPath Tip;
-    Tip.moveTo(0.90, 0.10);
-    Tip.lineTo(0.62, 0.26);
-    Tip.lineTo(0.74, 0.38);
-    Tip.closeSubpath();
-    QPainterPath Pennant;
-    Pennant.moveTo(0.56, 0.44);
-    Pennant.lineTo(0.78, 0.60);
-    Pennant.lineTo(0.66, 0.66);
-    Pennant.lineTo(0.46, 0.54);
-    Pennant.closeSubpath();
-    P.setPen(UnitPen(ArtColour::Ink, 0.04));
+    P.setPen(InkPen(0.04));
     P.setBrush(ArtColour::Gold);
-    P.drawPath(Tip);
+    P.drawPath(Polygon({{0.90, 0.10}, {0.62, 0.26}, {0.74, 0.38}}));
     P.setBrush(QColor(220, 60, 50));
-    P.drawPath(Pennant);
+    P.drawPath(Polygon({{0.56, 0.44}, {0.78, 0.60}, {0.66, 0.66}, {0.46, 0.54}}));
 }
 
 void SpiralSign(QPainter& P) {
-    QPainterPath Spiral;
+    QPolygonF Spiral;
     for (int I = 0; I <= 60; ++I) {
         const double T = I / 60.0;
         const double Angle = T * 4.2 * Pi;
         const double Radius = 0.04 + 0.38 * T;
-        const QPointF Point(0.5 + Radius * std::cos(Angle), 0.5 + Radius * std::sin(Angle));
-        if (I == 0)
-            Spiral.moveTo(Point);
-        else
-            Spiral.lineTo(Point);
+        Spiral.append(QPointF(0.5 + Radius * std::cos(Angle), 0.5 + Radius * std::sin(Angle)));
     }
     P.setBrush(Qt::NoBrush);
-    P.setPen(UnitPen(ArtColour::Gold, 0.1));
-    P.drawPath(Spiral);
+    P.setPen(RoundPen(ArtColour::Gold, 0.1));
+    P.drawPath(Polyline(Spiral));
 }
 
 void DoorSign(QPainter& P) {
@@ -111,19 +91,13 @@ void DoorSign(QPainter& P) {
     Door.arcTo(QRectF(0.22, 0.14, 0.56, 0.56), 180, -180);
     Door.lineTo(0.78, 0.90);
     Door.closeSubpath();
-    P.setPen(UnitPen(ArtColour::Ink, 0.05));
+    P.setPen(InkPen(0.05));
     P.setBrush(ArtColour::Gold);
     P.drawPath(Door);
     P.setPen(Qt::NoPen);
     P.setBrush(ArtColour::Ink);
     P.drawEllipse(QPointF(0.5, 0.52), 0.08, 0.08);
-    QPainterPath Slot;
-    Slot.moveTo(0.46, 0.56);
-    Slot.lineTo(0.42, 0.74);
-    Slot.lineTo(0.58, 0.74);
-    Slot.lineTo(0.54, 0.56);
-    Slot.closeSubpath();
-    P.drawPath(Slot);
+    P.drawPath(Polygon({{0.46, 0.56}, {0.42, 0.74}, {0.58, 0.74}, {0.54, 0.56}}));
 }
 
 void InfinitySign(QPainter& P) {
@@ -134,7 +108,7 @@ void InfinitySign(QPainter& P) {
     Loop.cubicTo(0.38, 0.26, 0.08, 0.26, 0.08, 0.5);
     Loop.cubicTo(0.08, 0.74, 0.38, 0.74, 0.5, 0.5);
     P.setBrush(Qt::NoBrush);
-    P.setPen(UnitPen(ArtColour::Gold, 0.11));
+    P.setPen(RoundPen(ArtColour::Gold, 0.11));
     P.drawPath(Loop);
 }
 
@@ -145,7 +119,7 @@ void HornsSign(QPainter& P) {
         Horn.cubicTo(0.5 + Side * 0.40, 0.76, 0.5 + Side * 0.46, 0.40, 0.5 + Side * 0.30, 0.10);
         Horn.cubicTo(0.5 + Side * 0.32, 0.40, 0.5 + Side * 0.22, 0.58, 0.5 + Side * 0.06, 0.62);
         Horn.closeSubpath();
-        P.setPen(UnitPen(ArtColour::Ink, 0.04));
+        P.setPen(InkPen(0.04));
         P.setBrush(ArtColour::Bone);
         P.drawPath(Horn);
     }
@@ -155,31 +129,23 @@ void HornsSign(QPainter& P) {
 }
 
 void TowerSign(QPainter& P) {
-    QPainterPath Tower;
-    Tower.moveTo(0.24, 0.92);
-    Tower.lineTo(0.28, 0.30);
-    Tower.lineTo(0.20, 0.30);
+    QPolygonF Tower{{0.24, 0.92}, {0.28, 0.30}, {0.20, 0.30}};
     for (int I = 0; I < 4; ++I) {
         const double X = 0.20 + I * 0.16;
-        Tower.lineTo(X, 0.12);
-        Tower.lineTo(X + 0.09, 0.12);
-        Tower.lineTo(X + 0.09, 0.20);
-        Tower.lineTo(X + 0.16, 0.20);
+        Tower << QPointF(X, 0.12) << QPointF(X + 0.09, 0.12) << QPointF(X + 0.09, 0.20)
+              << QPointF(X + 0.16, 0.20);
     }
-    Tower.lineTo(0.80, 0.30);
-    Tower.lineTo(0.72, 0.30);
-    Tower.lineTo(0.76, 0.92);
-    Tower.closeSubpath();
-    P.setPen(UnitPen(ArtColour::Ink, 0.04));
+    Tower << QPointF(0.80, 0.30) << QPointF(0.72, 0.30) << QPointF(0.76, 0.92);
+    P.setPen(InkPen(0.04));
     P.setBrush(ArtColour::Gold);
-    P.drawPath(Tower);
+    P.drawPath(Polygon(Tower));
     P.setBrush(ArtColour::Ink);
     P.drawRoundedRect(QRectF(0.42, 0.62, 0.16, 0.30), 0.08, 0.08);
     P.drawRect(QRectF(0.46, 0.38, 0.08, 0.12));
 }
 
 void BasesSign(QPainter& P) {
-    P.setPen(UnitPen(ArtColour::Ink, 0.04));
+    P.setPen(InkPen(0.04));
     const std::array<QColor, 4> Colours{ArtColour::Gold, ArtColour::Bone, ArtColour::Bone,
                                         ArtColour::Gold};
     for (int I = 0; I < 4; ++I) {
@@ -212,21 +178,56 @@ void PaintArrowSign(QPainter& P, const QPointF& From, const QPointF& To, double 
     const double Length = std::hypot(Along.x(), Along.y());
     const QPointF Unit = Along / Length;
     const QPointF Normal(-Unit.y(), Unit.x());
-    P.setPen(UnitPen(ArtColour::Ink, Size * 0.22));
+    P.setPen(InkPen(Size * 0.22));
     P.drawLine(From, To - Unit * Size);
-    QPainterPath Head;
-    Head.moveTo(To);
-    Head.lineTo(To - Unit * Size * 1.6 + Normal * Size * 0.7);
-    Head.lineTo(To - Unit * Size * 1.6 - Normal * Size * 0.7);
-    Head.closeSubpath();
-    P.setPen(UnitPen(ArtColour::Ink, Size * 0.12));
+    const QPainterPath Head = Polygon({To, To - Unit * Size * 1.6 + Normal * Size * 0.7,
+                                       To - Unit * Size * 1.6 - Normal * Size * 0.7});
+    P.setPen(InkPen(Size * 0.12));
     P.setBrush(QColor(190, 40, 30));
     P.drawPath(Head);
-    P.setPen(UnitPen(QColor(190, 40, 30), Size * 0.22));
+    P.setPen(RoundPen(QColor(190, 40, 30), Size * 0.22));
     for (const double Back : {0.0, Size * 0.5})
         for (const int Side : {-1, 1})
             P.drawLine(From + Unit * Back,
                        From + Unit * (Back - Size * 0.5) + Normal * Side * Size * 0.5);
+}
+
+// A hero's trap: a crown at the target.
+void PaintHeroTarget(QPainter& P) {
+    P.setPen(QPen(ArtColour::Ink, 0.6));
+    P.setBrush(ArtColour::Gold);
+    P.drawPath(Polygon({{14, 10}, {13, 3}, {16.5, 6}, {19, 2}, {21.5, 6}, {23, 3}, {23, 10}}));
+}
+
+// A tile trap: the square it strikes.
+void PaintTileTarget(QPainter& P) {
+    P.setPen(QPen(ArtColour::Ink, 1));
+    P.setBrush(QColor(150, 130, 100));
+    P.drawRect(QRectF(14, 2, 9, 9));
+}
+
+// Ranged: one arrow flying at a target far down the line.
+void PaintRangedShot(QPainter& P, const QRectF& Rect) {
+    for (const int Ring : {5, 3, 1}) {
+        P.setPen(QPen(ArtColour::Ink, 0.7));
+        P.setBrush(Ring == 3 ? ArtColour::Bone : QColor(190, 40, 30));
+        P.drawEllipse(QPointF(Rect.width() - 6, 12.5), Ring + 0.5, Ring + 0.5);
+    }
+    P.setPen(QPen(ArtColour::Ink, 1, Qt::DotLine));
+    P.drawLine(QPointF(4, 12.5), QPointF(16, 12.5));
+    PaintArrowSign(P, QPointF(18, 12.5), QPointF(Rect.width() - 8, 12.5), 3.2);
+}
+
+// One arrow per target, side by side, so that the count reads at a glance.
+void PaintTargetArrows(QPainter& P, int Count) {
+    const QPointF Tip(20, 6);
+    const double Spacing = Count > 2 ? 4.2 : 6.0;
+    for (int I = 0; I < Count; ++I) {
+        const double Offset = (I - (Count - 1) / 2.0) * Spacing;
+        const QPointF Shift(Offset * 0.7, Offset * 0.7);
+        PaintArrowSign(P, QPointF(5, 20) + Shift, Tip + QPointF(-1, 1) * 2 + Shift,
+                       Count > 2 ? 2.2 : 2.8);
+    }
 }
 
 } // namespace
@@ -243,9 +244,8 @@ void TIconArt::Draw(TArtWriter& Writer) const {
 
 void TIconArt::DrawFactions(TArtWriter& Writer) {
     for (const TFactionPalette& Palette : FactionPalettes()) {
-        const QString Name =
-            QString::fromLatin1(FactionNames[Palette.Faction]).toUpper().replace(' ', '_') + "_JPG";
-        Writer.AddJpeg(Name, PictureOf(EmblemSize, EmblemSize, [&](QPainter& P, QRectF R) {
+        Writer.AddJpeg(IconName(FactionNames[Palette.Faction]),
+                       PictureOf(EmblemSize, EmblemSize, [&](QPainter& P, QRectF R) {
                            TFactionEmblem::Paint(P, R, Palette);
                        }));
     }
@@ -268,7 +268,7 @@ void TIconArt::DrawFactions(TArtWriter& Writer) {
 
 void TIconArt::DrawExpansions(TArtWriter& Writer) {
     for (const TExpansionIcon& Icon : ExpansionIcons)
-        Writer.AddJpeg(QString::fromLatin1(Icon.Word).toUpper() + "_JPG",
+        Writer.AddJpeg(IconName(Icon.Word),
                        PictureOf(TileSize, TileSize, [&](QPainter& P, QRectF R) {
                            P.fillRect(R, Icon.Tile);
                            PaintBevel(P, R, Icon.Tile, 2);
@@ -294,52 +294,30 @@ void TIconArt::DrawStars(TArtWriter& Writer) {
 
 void TIconArt::DrawArrows(TArtWriter& Writer) {
     for (int Count = 1; Count <= 4; ++Count)
-        Writer.AddJpeg(QString("ARROW%1_JPG").arg(Count), Arrow(TileSize, Count, 0));
-    Writer.AddJpeg("ARROWHERO_JPG", Arrow(TileSize, 1, 1));
-    Writer.AddJpeg("ARROWTILE_JPG", Arrow(TileSize, 1, 2));
-    Writer.AddJpeg("ARROWRANGED_JPG", Arrow(2 * TileSize, 1, 3));
+        Writer.AddJpeg(QString("ARROW%1_JPG").arg(Count), Arrow(TArrowKind::Targets, Count));
+    Writer.AddJpeg("ARROWHERO_JPG", Arrow(TArrowKind::HeroTrap, 1));
+    Writer.AddJpeg("ARROWTILE_JPG", Arrow(TArrowKind::TileTrap, 1));
+    Writer.AddJpeg("ARROWRANGED_JPG", Arrow(TArrowKind::Ranged, 1));
 }
 
-QImage TIconArt::Arrow(int Width, int Count, int Extra) {
+QImage TIconArt::Arrow(TArrowKind Kind, int Count) {
+    const int Width = Kind == TArrowKind::Ranged ? 2 * TileSize : TileSize;
     return PictureOf(Width, TileSize, [&](QPainter& P, QRectF R) {
         PaintParchmentTile(P, R);
-        const QPointF Tip = Extra == 3 ? QPointF(R.width() - 8, 12.5) : QPointF(20, 6);
-        if (Extra == 1) { // a hero's trap: a crown at the target
-            P.setPen(QPen(ArtColour::Ink, 0.6));
-            P.setBrush(ArtColour::Gold);
-            QPainterPath Crown;
-            Crown.moveTo(14, 10);
-            Crown.lineTo(13, 3);
-            Crown.lineTo(16.5, 6);
-            Crown.lineTo(19, 2);
-            Crown.lineTo(21.5, 6);
-            Crown.lineTo(23, 3);
-            Crown.lineTo(23, 10);
-            Crown.closeSubpath();
-            P.drawPath(Crown);
-        } else if (Extra == 2) { // a tile trap: the square it strikes
-            P.setPen(QPen(ArtColour::Ink, 1));
-            P.setBrush(QColor(150, 130, 100));
-            P.drawRect(QRectF(14, 2, 9, 9));
-        } else if (Extra == 3) { // ranged: a target far down the line
-            for (const int Ring : {5, 3, 1}) {
-                P.setPen(QPen(ArtColour::Ink, 0.7));
-                P.setBrush(Ring == 3 ? ArtColour::Bone : QColor(190, 40, 30));
-                P.drawEllipse(QPointF(R.width() - 6, 12.5), Ring + 0.5, Ring + 0.5);
-            }
-            P.setPen(QPen(ArtColour::Ink, 1, Qt::DotLine));
-            P.drawLine(QPointF(4, 12.5), QPointF(16, 12.5));
-            PaintArrowSign(P, QPointF(18, 12.5), Tip, 3.2);
+        switch (Kind) {
+        case TArrowKind::Targets:
+            break;
+        case TArrowKind::HeroTrap:
+            PaintHeroTarget(P);
+            break;
+        case TArrowKind::TileTrap:
+            PaintTileTarget(P);
+            break;
+        case TArrowKind::Ranged:
+            PaintRangedShot(P, R);
             return;
         }
-        // One arrow per target, side by side, so that the count reads at a glance.
-        const double Spacing = Count > 2 ? 4.2 : 6.0;
-        for (int I = 0; I < Count; ++I) {
-            const double Offset = (I - (Count - 1) / 2.0) * Spacing;
-            const QPointF Shift(Offset * 0.7, Offset * 0.7);
-            PaintArrowSign(P, QPointF(5, 20) + Shift, Tip + QPointF(-1, 1) * 2 + Shift,
-                           Count > 2 ? 2.2 : 2.8);
-        }
+        PaintTargetArrows(P, Count);
     });
 }
 
@@ -388,12 +366,7 @@ QImage TIconArt::Arc(int Degrees) {
             P.drawPie(Sector, (90 - Degrees / 2) * 16, Degrees * 16);
         P.setBrush(ArtColour::Bone);
         P.drawEllipse(Sector.center(), 4, 4);
-        QPainterPath Notch;
-        Notch.moveTo(32.5, 1);
-        Notch.lineTo(28, 9);
-        Notch.lineTo(37, 9);
-        Notch.closeSubpath();
         P.setBrush(ArtColour::Gold);
-        P.drawPath(Notch);
+        P.drawPath(Polygon({{32.5, 1}, {28, 9}, {37, 9}}));
     });
 }

@@ -11,6 +11,10 @@ public:
     void Draw(TArtWriter& Writer) const;
 
 private:
+    // What a range arrow points at: one to four targets, a hero or a tile caught in a trap, or
+    // a target far away.
+    enum class TArrowKind { Targets, HeroTrap, TileTrap, Ranged };
+
     static void DrawFactions(TArtWriter& Writer);
     static void DrawExpansions(TArtWriter& Writer);
     static void DrawStars(TArtWriter& Writer);
@@ -18,6 +22,7 @@ private:
     static void DrawHeroMarkers(TArtWriter& Writer);
     static void DrawArcs(TArtWriter& Writer);
 
-    static QImage Arrow(int Width, int Count, int Extra);
+    // Count is the number of targets, for TArrowKind::Targets.
+    static QImage Arrow(TArrowKind Kind, int Count);
     static QImage Arc(int Degrees);
 };

@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QSet>
-#include <QString>
+#include "data/FigureDef.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-// What a portrait needs to know of one figure entry of the master data.
-struct TArtFigure {
-    QString Number; // as written, "R001" or "D101 Chest"
-    QString Name;
-    QString Faction;
-    QString Mount;
-    QString Sculpt;
-    int Range = 0;
-    QSet<QString> Abilities; // attribute names of the abilities on any click
-};
-
-// Reads the figure entries of a master data file (Windows-1252 XML).
+// The figure entries of the master data, each read as the program reads it (NewFigure), so that a
+// picture shows the values the card shows. One figure per entry, in the order of the data; no
+// master list is built, so only the figures' own values may be asked for.
 class TMasterFigures {
 public:
     // Raises EFOpenError when the file cannot be read and EXmlError when it is no XML.
-    static std::vector<TArtFigure> Load(const std::string& Path);
+    static std::vector<IFigurePtr> Load(const std::string& Path);
+    // The same from the text of the master data; raises EXmlError.
+    static std::vector<IFigurePtr> Parse(std::string_view Text);
+
+private:
+    static std::vector<IFigurePtr> Read(const TXmlDocument& Document);
 };

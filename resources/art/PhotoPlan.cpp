@@ -1,74 +1,66 @@
 #include "PhotoPlan.h"
 
 #include "data/Exceptions.h"
+#include "data/FigureNumber.h"
+#include "platform/AnsiString.h"
 
 #include <QHash>
 
-namespace {
-
-bool HasOwnNumberForm(const QString& Number) {
-    return !Number.contains(' ');
-}
-
-// "R001", "S102": a letter and three digits; the special codes ("S4HD") are anything else.
-bool IsPlainNumber(const QString& Number) {
-    if (Number.size() != 4)
-        return false;
-    for (int I = 1; I < 4; ++I)
-        if (!Number[I].isDigit())
-            return false;
-    return true;
-}
-
-} // namespace
-
-TPhotoPlan::TPhotoPlan(const std::vector<TArtFigure>& Figures, const QSet<QString>& LeftOut) {
-    QHash<QString, const TArtFigure*> Candidates;
-    for (const TArtFigure& Figure : Figures)
-        if (HasOwnNumberForm(Figure.Number) && !IsLaterMultiBasePart(Figure.Number))
-            Candidates.insert(ResourceName(Figure.Number), &Figure);
-    for (const TArtFigure& Figure : Figures) {
-        const QString Name = ResourceName(Figure.Number);
-        if (Candidates.value(Name) != &Figure)
+TPhotoPlan::TPhotoPlan(const std::vector<IFigurePtr>& Figures,
+                       const std::set<std::string>& LeftOut) {
+    QHash<QString, const IFigure*> Candidates;
+    for (const IFigurePtr& Figure : Figures)
+        if (HasOwnPhotograph(*Figure))
+            Candidates.insert(PhotoName(Figure->GetNumber(), Figure->GetKind()), Figure.get());
+    for (const IFigurePtr& Figure : Figures) {
+        const QString Name = PhotoName(Figure->GetNumber(), Figure->GetKind());
+        if (Candidates.value(Name) != Figure.get())
             continue;
-        if (!LeftOut.contains(Figure.Number)) {
-            FPhotos.push_back({&Figure, Name, SizeFor(Figure.Number)});
+        if (!LeftOut.contains(Figure->GetNumber())) {
+            FPhotos.push_back({Figure, Name, SizeFor(*Figure)});
             continue;
         }
         // The card falls back to the sculpt's photograph once, so the sculpt must have one.
-        const TArtFigure* Original = Candidates.value(ResourceName(Figure.Sculpt));
-        if (Figure.Sculpt.isEmpty() || !Original || Original == &Figure ||
-            LeftOut.contains(Original->Number))
-            throw Exception("Figure " + Figure.Number.toStdString() +
+        const std::string Sculpt = Figure->GetSculptOrBaseNumber();
+        const IFigure* Original = Candidates.value(PhotoName(Sculpt, Figure->GetKind()));
+        if (Sculpt.empty() || !Original || Original == Figure.get() ||
+            LeftOut.contains(Original->GetNumber()))
+            throw Exception("Figure " + Figure->GetNumber() +
                             " has no photograph and no sculpt with one");
-        FMissing.append(Figure.Number);
+        FMissing.push_back(Figure->GetNumber());
     }
 }
 
-QString TPhotoPlan::ResourceName(const QString& Number) {
-    QString Name = Number.trimmed();
-    if (!Name.isEmpty() && Name[0].isDigit())
-        Name.prepend('R');
-    for (QChar& Character : Name)
-        if (Character == ' ' || Character == '.' || Character == '-')
-            Character = '_';
-    return Name.toUpper() + "_JPG";
+QString TPhotoPlan::PhotoName(const std::string& Number, TFigureKind Kind) {
+    // The card finds its pictures without regard to case; the collection files them in capitals.
+    return FromAnsi(PictureResourceName(Number, Kind)).toUpper();
 }
 
-bool TPhotoPlan::IsLaterMultiBasePart(const QString& Number) {
-    if (!Number.startsWith('V') || !IsPlainNumber(Number))
+// Chests all show the one chest picture; a multi-base figure is shown as its group's first part.
+bool TPhotoPlan::HasOwnPhotograph(const IFigure& Figure) {
+    switch (Figure.GetKind()) {
+    case fkTreasureChest:
         return false;
-    return (Number.mid(1, 3).toInt() - 1) % 4 != 0;
+    case fkMultiBasePart:
+        return MultiBasePlaceOf(Figure.GetNumber()).Position == 0;
+    default:
+        return true;
+    }
 }
 
-QSize TPhotoPlan::SizeFor(const QString& Number) {
+QSize TPhotoPlan::SizeFor(const IFigure& Figure) {
+    const std::string Number = Figure.GetNumber();
     if (!IsPlainNumber(Number))
         return QSize(120, 150);
-    switch (Number[0].toLatin1()) {
-    case 'C':
+    switch (Figure.GetKind()) {
+    case fkCastlePiece:
         return QSize(153, 176); // a castle stands tall
-    case 'V':
+    case fkMultiBasePart:
         return QSize(153, 120); // four bases side by side
+    default:
+        break;
+    }
+    switch (Number[0]) {
     case 'T':
         return QSize(150, 170);
     case 'X':

@@ -24,10 +24,6 @@ QImage HeaderPicture(int Width, const std::function<void(QPainter&)>& Sign) {
     return Picture;
 }
 
-QPen InkPen(double Width) {
-    return QPen(ArtColour::Ink, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 void Padlock(QPainter& P) {
     P.setPen(QPen(QColor(190, 190, 196), 2.4));
     P.setBrush(Qt::NoBrush);
@@ -81,12 +77,8 @@ void TrapJaws(QPainter& P) {
         const double A = std::numbers::pi / 5 * I;
         const QPointF Out(std::cos(A), std::sin(A));
         const QPointF Side(-Out.y(), Out.x());
-        QPainterPath Tooth;
-        Tooth.moveTo(Centre + Out * 10 + Side * 2.6);
-        Tooth.lineTo(Centre + Out * 5);
-        Tooth.lineTo(Centre + Out * 10 - Side * 2.6);
-        Tooth.closeSubpath();
-        P.drawPath(Tooth);
+        P.drawPath(Polygon(
+            {Centre + Out * 10 + Side * 2.6, Centre + Out * 5, Centre + Out * 10 - Side * 2.6}));
     }
     P.setBrush(Qt::NoBrush);
     P.setPen(QPen(ArtColour::Ink, 3.6));
@@ -181,13 +173,9 @@ QImage TTreasureArt::Banner() {
         Painter.setPen(Qt::NoPen);
         Painter.setBrush(ArtColour::Ink);
         for (int I = -1; I < 5; ++I) {
-            QPainterPath Stripe;
-            Stripe.moveTo(Start + I * 12, CellSize);
-            Stripe.lineTo(Start + I * 12 + 6, CellSize);
-            Stripe.lineTo(Start + I * 12 + 6 + CellSize, 0);
-            Stripe.lineTo(Start + I * 12 + CellSize, 0);
-            Stripe.closeSubpath();
-            Painter.drawPath(Stripe);
+            const double X = Start + I * 12;
+            Painter.drawPath(Polygon(
+                {{X, CellSize}, {X + 6, CellSize}, {X + 6 + CellSize, 0}, {X + CellSize, 0}}));
         }
         Painter.restore();
     }

@@ -13,39 +13,41 @@
 #include "TreasureArt.h"
 
 #include "data/Exceptions.h"
+#include "data/FileText.h"
 
+#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <iostream>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The figure numbers, one a line, that go without a photograph of their own.
-QSet<QString> ReadNumberList(const QString& Path) {
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw EFOpenError(Path.toStdString());
-    QSet<QString> Numbers;
-    for (const QByteArray& Line : File.readAll().split('\n'))
-        if (!Line.trimmed().isEmpty())
-            Numbers.insert(QString::fromLatin1(Line.trimmed()));
+// The figure numbers, one a line, that go without a photograph of their own; Windows-1252 like
+// the master data, so the numbers compare byte for byte.
+std::set<std::string> ReadNumberList(const std::string& Path) {
+    std::set<std::string> Numbers;
+    for (const QByteArray& Line : QByteArray::fromStdString(LoadFileText(Path)).split('\n'))
+        if (const QByteArray Number = Line.trimmed(); !Number.isEmpty())
+            Numbers.insert(Number.toStdString());
     return Numbers;
 }
 
-void DrawPhotographs(TArtWriter& Writer, const std::vector<TArtFigure>& Figures,
-                     const QSet<QString>& LeftOut) {
+void DrawPhotographs(TArtWriter& Writer, const std::vector<IFigurePtr>& Figures,
+                     const std::set<std::string>& LeftOut) {
     const TPhotoPlan Plan(Figures, LeftOut);
     for (const TPhoto& Photo : Plan.Photos())
         Writer.AddJpeg(Photo.Name, TFigurePortrait::Draw(*Photo.Figure, Photo.Size));
     std::cout << "Photographs: " << Plan.Photos().size() << "; left to their sculpt's:";
-    for (const QString& Number : Plan.Missing())
-        std::cout << ' ' << Number.toStdString();
+    for (const std::string& Number : Plan.Missing())
+        std::cout << ' ' << Number;
     std::cout << '\n';
 }
 
-void DrawAll(const QString& Folder, const std::string& MasterPath, const QString& NoPhotoPath) {
+void DrawAll(const QString& Folder, const std::string& MasterPath, const std::string& NoPhotoPath) {
     TArtWriter Writer;
     TCardBackgroundArt().Draw(Writer);
     TDialArt().Draw(Writer);
@@ -72,7 +74,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
-        DrawAll(QString::fromLocal8Bit(argv[1]), argv[2], QString::fromLocal8Bit(argv[3]));
+        DrawAll(QString::fromLocal8Bit(argv[1]), argv[2], argv[3]);
     } catch (const Exception& Error) {
         std::cerr << "tvrart: " << Error.Message() << '\n';
         return 1;

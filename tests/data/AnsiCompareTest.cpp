@@ -1,6 +1,7 @@
 #include "data/AnsiCompare.h"
 
 #include "VisibleText.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TCompareCase{"\xD7", "\xF7", -1},
                     // accented letters sort with their base letter; the accent breaks ties
                     TCompareCase{"\xE9z", "f", -1}, TCompareCase{"\xC9", "e", 1},
-                    TCompareCase{"\xE9", "e", 1}, TCompareCase{"\xD1o", "Nz", -1}));
+                    TCompareCase{"\xE9", "e", 1}, TCompareCase{"\xD1o", "Nz", -1}),
+    [](const testing::TestParamInfo<TCompareCase>& Info) {
+        return CaseName(Info.param.S1) + "_vs_" + CaseName(Info.param.S2);
+    });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/BoundsControl.h"
 #include "data/Exceptions.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 // Each test runs in a folder of its own, where it may put a "config.xml", and starts without
 // preferences.
@@ -40,6 +44,7 @@ TEST_F(ConfigTest, WithoutAFileTheDefaultListsApplyAndThePreferencesAreOutOfDate
 }
 
 struct VersionCase {
+    const char* Name;
     const char* Document;
     bool Modified;
 };
@@ -57,13 +62,15 @@ TEST_P(ConfigVersion, OnlyTheCurrentVersionIsUpToDate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, ConfigVersion,
-    testing::Values(VersionCase{"<config version=\"1.6\"/>", false},
-                    VersionCase{"<settings version=\"1.6\"><lastarmy>a.xml</lastarmy></settings>",
-                                false},
-                    VersionCase{"<config><version>1.6</version></config>", false},
-                    VersionCase{"<config version=\"1.5\"/>", true},
-                    VersionCase{"<config version=\"1.60\"/>", true},
-                    VersionCase{"<config/>", true}));
+    testing::Values(
+        VersionCase{"Current", "<config version=\"1.6\"/>", false},
+        VersionCase{"CurrentUnderAnyRoot",
+                    "<settings version=\"1.6\"><lastarmy>a.xml</lastarmy></settings>", false},
+        VersionCase{"CurrentInAChildElement", "<config><version>1.6</version></config>", false},
+        VersionCase{"Older", "<config version=\"1.5\"/>", true},
+        VersionCase{"EqualOnlyAsANumber", "<config version=\"1.60\"/>", true},
+        VersionCase{"Missing", "<config/>", true}),
+    [](const testing::TestParamInfo<VersionCase>& Info) { return Info.param.Name; });
 
 TEST_F(ConfigTest, AFileReplacesTheDefaults) {
     WriteConfig("<config version=\"1.6\"><lastarmy>Orcs &amp; Elves.xml</lastarmy>"
@@ -141,6 +148,7 @@ private:
 };
 
 struct BoundsCase {
+    const char* Name;
     const char* Stored;    // the card's attributes in config.xml
     std::vector<int> Want; // left, top, width, height
 };
@@ -162,14 +170,20 @@ TEST_P(LoadBounds, KeepsTheWindowOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     StoredBounds, LoadBounds,
     testing::Values(
-        BoundsCase{"", {10, 20, 300, 200}},
-        BoundsCase{"LEFT=\"100\" TOP=\"50\" WIDTH=\"400\" HEIGHT=\"300\"", {100, 50, 400, 300}},
-        BoundsCase{"LEFT=\"x\" TOP=\"$10\" WIDTH=\"\" HEIGHT=\" 90\"", {10, 16, 300, 90}},
-        BoundsCase{"LEFT=\"200\" WIDTH=\"2000\"", {0, 20, 1024, 200}},
-        BoundsCase{"LEFT=\"-40\" TOP=\"-1\"", {0, 0, 300, 200}},
-        BoundsCase{"LEFT=\"900\" TOP=\"700\"", {724, 568, 300, 200}},
-        BoundsCase{"LEFT=\"2147483647\" TOP=\"2147483647\"", {724, 568, 300, 200}},
-        BoundsCase{"HEIGHT=\"5000\" TOP=\"3\"", {10, 0, 300, 768}}));
+        BoundsCase{"NoneStored", "", {10, 20, 300, 200}},
+        BoundsCase{"AllStored",
+                   "LEFT=\"100\" TOP=\"50\" WIDTH=\"400\" HEIGHT=\"300\"",
+                   {100, 50, 400, 300}},
+        BoundsCase{"HexAndUnreadableValues",
+                   "LEFT=\"x\" TOP=\"$10\" WIDTH=\"\" HEIGHT=\" 90\"",
+                   {10, 16, 300, 90}},
+        BoundsCase{"WiderThanTheScreen", "LEFT=\"200\" WIDTH=\"2000\"", {0, 20, 1024, 200}},
+        BoundsCase{"AboveAndLeftOfTheScreen", "LEFT=\"-40\" TOP=\"-1\"", {0, 0, 300, 200}},
+        BoundsCase{"PastTheBottomRightCorner", "LEFT=\"900\" TOP=\"700\"", {724, 568, 300, 200}},
+        BoundsCase{
+            "LargestIntegers", "LEFT=\"2147483647\" TOP=\"2147483647\"", {724, 568, 300, 200}},
+        BoundsCase{"TallerThanTheScreen", "HEIGHT=\"5000\" TOP=\"3\"", {10, 0, 300, 768}}),
+    [](const testing::TestParamInfo<BoundsCase>& Info) { return Info.param.Name; });
 
 TEST_F(ConfigTest, SavedBoundsLoadBack) {
     const TWindow Saved("formFigureStats", 40, 30, 500, 400);
@@ -183,12 +197,8 @@ TEST_F(ConfigTest, SavedBoundsLoadBack) {
 
 TEST_F(ConfigTest, AWindowWithoutANameCannotSaveItsBounds) {
     const TWindow Unnamed("", 1, 2, 3, 4);
-    try {
-        Config()->SaveBounds(Unnamed);
-        FAIL() << "saved";
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.Message(), "unnamed form!");
-    }
+    EXPECT_THAT([&] { Config()->SaveBounds(Unnamed); },
+                ThrowsMessage<Exception>(StrEq("unnamed form!")));
 }
 
 TEST_F(ConfigTest, AnUnreadableFileReachesTheCaller) {

@@ -7,12 +7,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
 std::vector<std::string> LinesOf(const IStringListPtr& List) {
@@ -61,10 +65,11 @@ std::string GameText() {
 
 class MasterBuild : public testing::Test {
 protected:
+    // A missing figure fails the test that asked for it rather than handing it a null.
     IFigurePtr Find(const std::string& Number) const {
-        IFigurePtr Figure = Master.FindByNumber(Number);
-        EXPECT_NE(Figure, nullptr) << Number;
-        return Figure;
+        if (IFigurePtr Figure = Master.FindByNumber(Number))
+            return Figure;
+        throw std::runtime_error("no figure " + Number);
     }
     std::vector<std::string> RegistryWalk() const {
         std::vector<std::string> Numbers;
@@ -259,42 +264,103 @@ TEST(MasterBuildOnce, EmptyMasterDataGivesAnEmptyList) {
     EXPECT_EQ(Master.Serialize()->GetText(), "<army/>\r\n");
 }
 
+// The four parts of one multi-base figure with " Lite" versions; the speeds of their first clicks
+// are 6, 5, 4 and 3, the stern has the most clicks.
+const std::string BargeParts[] = {
+    FigEntry(R"(num="V001" name="Barge" points="160" light="110")", 4, 6),
+    FigEntry(R"(num="V002" name="Barge Port" sculpt="V001" light="30" range="8" )"
+             R"(rangedtargets="2")",
+             4, 5),
+    FigEntry(R"(num="V003" name="Barge Stern" sculpt="V001" light="30")", 5, 4,
+             R"(battlefury="true")"),
+    FigEntry(R"(num="V004" name="Barge Bow" sculpt="V001" light="30")", 4, 3),
+};
+
+std::string BargeInOrder(const std::vector<int>& Order) {
+    std::string Entries;
+    for (int Part : Order)
+        Entries += BargeParts[Part];
+    return MasterText(Entries);
+}
+
+TEST(MasterBuildOnce, MultiBaseMergeDoesNotDependOnTheOrderOfTheEntries) {
+    for (const std::vector<int>& Order :
+         std::vector<std::vector<int>>{{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 0, 3, 2}, {2, 3, 1, 0}}) {
+        SCOPED_TRACE(BargeInOrder(Order).substr(0, 60));
+        const TFigListMaster Master(BargeInOrder(Order));
+        const IFigurePtr Whole = Master.FindByNumber("V001");
+        const IFigurePtr Lite = Master.FindByNumber("V001 Lite");
+        ASSERT_TRUE(Whole && Lite);
+        EXPECT_EQ(Whole->GetName(), "Barge");
+        EXPECT_EQ(Whole->GetField(fiLife), "5");
+        EXPECT_EQ(Whole->GetField(fiSpeed), std::to_string(6 + 5 + 4 + 3));
+        EXPECT_EQ(Whole->GetField(fiRange), "8");
+        EXPECT_EQ(Whole->GetField(fiRangedTargets), "2");
+        EXPECT_TRUE(Whole->GetAllAbilities().Contains(fsbattlefury));
+        EXPECT_EQ(Lite->GetField(fiSpeed), std::to_string(4 + 3 + 2 + 1));
+        EXPECT_THAT(LinesOf(Whole->GetVariants()),
+                    UnorderedElementsAre("V001 Lite", "V002 Lite", "V003 Lite", "V004 Lite"));
+        EXPECT_EQ(Master.FindByNumber("V003")->GetField(fiSpeed), "4");
+    }
+}
+
+TEST(MasterBuildOnce, APartRepeatedInTheDataIsMergedOnce) {
+    const TFigListMaster Master(BargeInOrder({1, 0, 1}));
+    EXPECT_EQ(Master.FindByNumber("V001")->GetField(fiSpeed), std::to_string(6 + 5));
+}
+
 struct BrokenEntry {
-    const char* Entry;
+    const char* Name;
+    std::string Entries;
     const char* Message;
 };
 
 void PrintTo(const BrokenEntry& Case, std::ostream* Out) {
-    *Out << Case.Message;
+    *Out << Case.Name;
 }
 
 class MasterBuildError : public testing::TestWithParam<BrokenEntry> {};
 
-TEST_P(MasterBuildError, NamesTheValueAndTheFigure) {
+TEST_P(MasterBuildError, NamesTheFigureTheValueBelongsTo) {
     const std::string Text =
-        MasterText(FigEntry(R"(num="R001" name="Guild Lorekeeper")", 5) + GetParam().Entry);
-    try {
-        TFigListMaster Master(Text);
-        FAIL() << "built";
-    } catch (const EConvertError& Error) {
-        EXPECT_EQ(Error.Message(), GetParam().Message);
-    }
+        MasterText(FigEntry(R"(num="R001" name="Guild Lorekeeper")", 5) + GetParam().Entries);
+    EXPECT_THAT([&] { TFigListMaster Master(Text); },
+                ThrowsMessage<Exception>(StrEq(GetParam().Message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RequiredPoints, MasterBuildError,
+    BadValues, MasterBuildError,
     testing::Values(
-        BrokenEntry{R"(<fig num="C001" name="Gate"><stats/><stats/></fig>)",
+        BrokenEntry{"CastleWithoutLitePoints",
+                    R"(<fig num="C001" name="Gate"><stats/><stats/></fig>)",
                     "Figure C001: '' is not a valid integer value"},
-        BrokenEntry{R"(<fig num="T002" name="Ballista" light="many"><stats/><stats/></fig>)",
+        BrokenEntry{"WarMachineWithWordForPoints",
+                    R"(<fig num="T002" name="Ballista" light="many"><stats/><stats/></fig>)",
                     "Figure T002: 'many' is not a valid integer value"},
-        BrokenEntry{R"(<fig num="T102" name="Titan" mature="237"><stats/><stats/><stats/>)"
+        BrokenEntry{"TitanWithoutYoungPoints",
+                    R"(<fig num="T102" name="Titan" mature="237"><stats/><stats/><stats/>)"
                     R"(<stats/><stats/><stats/></fig>)",
                     "Figure T102: '' is not a valid integer value"},
-        BrokenEntry{R"(<fig num="R040" name="Hero" faction="Hero" L1="1" L2="2" L3="x" L4="4">)"
+        BrokenEntry{"HeroLevelWithWordForPoints",
+                    R"(<fig num="R040" name="Hero" faction="Hero" L1="1" L2="2" L3="x" L4="4">)"
                     R"(<stats/><stats/><stats/><stats/><stats/></fig>)",
                     "Figure R040: 'x' is not a valid integer value"},
-        BrokenEntry{R"(<fig num="V001" name="Barge" light="1 1"><stats/><stats/></fig>)",
-                    "Figure V001: '1 1' is not a valid integer value"}));
+        BrokenEntry{"MultiBaseLiteWithBadPoints",
+                    R"(<fig num="V001" name="Barge" light="1 1"><stats/><stats/></fig>)",
+                    "Figure V001: '1 1' is not a valid integer value"},
+        BrokenEntry{"HeroWithTooFewClicksForItsLevels",
+                    FigEntry(R"(num="R040" name="Hero" faction="Hero" L1="1" L2="2" L3="3" )"
+                             R"(L4="4")",
+                             3),
+                    "Figure R040: List index out of bounds (4)"},
+        BrokenEntry{"BadValueInTheFirstPartOfAGroup",
+                    FigEntry(R"(num="V001" name="Barge" range="far")", 2) +
+                        FigEntry(R"(num="V002" name="Barge Port")", 2),
+                    "Figure V001: 'far' is not a valid integer value"},
+        BrokenEntry{"BadValueInAFurtherPartBeforeItsGroup",
+                    FigEntry(R"(num="V002" name="Barge Port" range="x")", 2) +
+                        FigEntry(R"(num="V001" name="Barge")", 2),
+                    "Figure V002: 'x' is not a valid integer value"}),
+    [](const testing::TestParamInfo<BrokenEntry>& Case) { return std::string(Case.param.Name); });
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,8 +19,10 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 std::string GameText() {
     return MasterText(
@@ -263,13 +266,9 @@ TEST_P(FigListBadFile, FailedLoadKeepsTheListAsItWas) {
     else
         Folder.Write(std::string(GetParam().Name) + "/inside", "");
 
-    try {
-        Army.Load(Folder.PathOf(GetParam().Name));
-        FAIL() << "loaded";
-    } catch (const Exception& Error) {
-        EXPECT_THAT(Error.Message(), HasSubstr(Folder.PathOf(GetParam().Name)));
-        EXPECT_THAT(Error.Message(), HasSubstr(GetParam().Error));
-    }
+    EXPECT_THAT([&] { Army.Load(Folder.PathOf(GetParam().Name)); },
+                ThrowsMessage<Exception>(
+                    AllOf(HasSubstr(Folder.PathOf(GetParam().Name)), HasSubstr(GetParam().Error))));
     EXPECT_EQ(Text(Army), Before);
     EXPECT_EQ(Army.GetFileName(), Folder.PathOf("Orcs.xml"));
     // the question before the load, and again now: the saved state is still the old file's
@@ -287,7 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NoCount.xml", R"(<army><figure id="W014"/></army>)",
                 "'' is not a valid integer value"},
         BadFile{"Malformed.xml", R"(<army><figure id="W014" count="1"></army>)", ""},
-        BadFile{"Folder.xml", nullptr, "Cannot open file"}));
+        BadFile{"Folder.xml", nullptr, "Cannot open file"}),
+    [](const testing::TestParamInfo<BadFile>& Info) {
+        return std::filesystem::path(Info.param.Name).stem().string();
+    });
 
 TEST_F(FigList, InventoryFailedLoadKeepsItsQuantities) {
     Folder.Write("Bad.xml", R"(<army><figure id="R040" count="x"/></army>)");

@@ -5,6 +5,7 @@
 #include "data/Game.h"
 #include "data/XmlTree.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,11 @@
 #include <string_view>
 
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 IFigurePtr FigureFrom(const std::string& EntryText) {
     const auto Document = ParseXmlText(EntryText);
@@ -40,6 +46,7 @@ const char* const SixClicks = R"(<fig num="R010" name="Falling">
 </fig>)";
 
 struct FieldCase {
+    const char* Name;
     const char* Entry;
     const char* Key;
     const char* Want;
@@ -59,66 +66,92 @@ TEST_P(FigureField, IsReadAndDerivedFromTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, FigureField,
     testing::Values(
-        FieldCase{R"(<fig num="001"/>)", "num", "R001"},
-        FieldCase{R"(<fig num="001"/>)", "release", "Rebels"},
-        FieldCase{R"(<fig num="D101 Chest"/>)", "release", "Dungeons"},
-        FieldCase{R"(<fig num="R1" name="Attribute"><name>Child</name></fig>)", "name", "Child"},
-        FieldCase{R"(<fig num="R1" rank="tough"/>)", "rank", "Tough"},
-        FieldCase{R"(<fig num="R1" rank="Elite"/>)", "rank", "Unique"},
-        FieldCase{R"(<fig num="R1"/>)", "rank", "Unique"},
-        FieldCase{R"(<fig num="R1"/>)", "rarity", "7"},
-        FieldCase{R"(<fig num="R1" rarity="3"/>)", "rarity", "3"},
-        FieldCase{R"(<fig num="R1" explosive="Yes"/>)", "explosive", "true"},
-        FieldCase{R"(<fig num="R1" explosive="true"/>)", "explosive", "true"},
-        FieldCase{R"(<fig num="R1" explosive="no"/>)", "explosive", "false"},
-        FieldCase{R"(<fig num="R1"/>)", "explosive", "false"},
+        FieldCase{"NumberGetsItsLetter", R"(<fig num="001"/>)", "num", "R001"},
+        FieldCase{"ReleaseOfABareNumber", R"(<fig num="001"/>)", "release", "Rebels"},
+        FieldCase{"ReleaseFromTheLetter", R"(<fig num="D101 Chest"/>)", "release", "Dungeons"},
+        FieldCase{"NameChildElementWins",
+                  R"(<fig num="R1" name="Attribute"><name>Child</name></fig>)", "name", "Child"},
+        FieldCase{"RankIgnoresCase", R"(<fig num="R1" rank="tough"/>)", "rank", "Tough"},
+        FieldCase{"RankEliteIsUnique", R"(<fig num="R1" rank="Elite"/>)", "rank", "Unique"},
+        FieldCase{"RankDefaultsToUnique", R"(<fig num="R1"/>)", "rank", "Unique"},
+        FieldCase{"RarityDefaultsToSeven", R"(<fig num="R1"/>)", "rarity", "7"},
+        FieldCase{"RarityAsGiven", R"(<fig num="R1" rarity="3"/>)", "rarity", "3"},
+        FieldCase{"ExplosiveYes", R"(<fig num="R1" explosive="Yes"/>)", "explosive", "true"},
+        FieldCase{"ExplosiveTrue", R"(<fig num="R1" explosive="true"/>)", "explosive", "true"},
+        FieldCase{"ExplosiveNo", R"(<fig num="R1" explosive="no"/>)", "explosive", "false"},
+        FieldCase{"ExplosiveDefaultsToFalse", R"(<fig num="R1"/>)", "explosive", "false"},
         // the attribute is ignored: life is the number of clicks
-        FieldCase{R"(<fig num="R1" life="12"><stats/><stats/></fig>)", "life", "2"},
-        FieldCase{R"(<fig num="R1" life="12"/>)", "life", "0"},
-        FieldCase{R"(<fig num="R1" speed="9" attack="9"/>)", "speed", "0"},
-        FieldCase{R"(<fig num="R1" speed="9" attack="9"/>)", "attack", "0"},
-        FieldCase{R"(<fig num="R1" abilities="Flight"/>)", "abilities", ""},
-        FieldCase{R"(<fig num="R1" level="3" minrange="2" arc="90"/>)", "level", "3"},
-        FieldCase{R"(<fig num="R1" level="3" minrange="2" arc="90"/>)", "minrange", "2"},
-        FieldCase{R"(<fig num="R1" ancient="40" realmscode="x"/>)", "points", ""},
+        FieldCase{"LifeCountsTheClicks", R"(<fig num="R1" life="12"><stats/><stats/></fig>)",
+                  "life", "2"},
+        FieldCase{"LifeWithoutClicks", R"(<fig num="R1" life="12"/>)", "life", "0"},
+        FieldCase{"SpeedAttributeIgnored", R"(<fig num="R1" speed="9" attack="9"/>)", "speed", "0"},
+        FieldCase{"AttackAttributeIgnored", R"(<fig num="R1" speed="9" attack="9"/>)", "attack",
+                  "0"},
+        FieldCase{"AbilitiesAttributeIgnored", R"(<fig num="R1" abilities="Flight"/>)", "abilities",
+                  ""},
+        FieldCase{"Level", R"(<fig num="R1" level="3" minrange="2" arc="90"/>)", "level", "3"},
+        FieldCase{"MinRange", R"(<fig num="R1" level="3" minrange="2" arc="90"/>)", "minrange",
+                  "2"},
+        FieldCase{"PointsOnlyFromTheirAttribute", R"(<fig num="R1" ancient="40" realmscode="x"/>)",
+                  "points", ""},
         // Charge and Bound double the speed of their click
-        FieldCase{R"(<fig num="R1"><stats speed="6" charge="true"/><stats speed="7"/></fig>)",
+        FieldCase{"ChargeDoublesSpeed",
+                  R"(<fig num="R1"><stats speed="6" charge="true"/><stats speed="7"/></fig>)",
                   "speed", "12"},
-        FieldCase{R"(<fig num="R1"><stats speed="5" bound="x"/><stats speed="7"/></fig>)", "speed",
+        FieldCase{"BoundDoublesSpeed",
+                  R"(<fig num="R1"><stats speed="5" bound="x"/><stats speed="7"/></fig>)", "speed",
                   "10"},
-        FieldCase{R"(<fig num="R1"><stats speed="6"/><stats speed="7" flight="true"/></fig>)",
+        FieldCase{"FlightLeavesSpeedAsItIs",
+                  R"(<fig num="R1"><stats speed="6"/><stats speed="7" flight="true"/></fig>)",
                   "speed", "7"},
         // attack and defense keep the click's text, damage and speed are written as decimals
-        FieldCase{R"(<fig num="R1"><stats attack="$A"/><stats attack="9"/></fig>)", "attack", "$A"},
-        FieldCase{R"(<fig num="R1"><stats defense=" 17"/></fig>)", "defense", " 17"},
-        FieldCase{R"(<fig num="R1"><stats damage="$3"/><stats damage="2"/></fig>)", "damage", "3"},
-        FieldCase{R"(<fig num="R1"><stats damage="many"/></fig>)", "damage", "0"},
+        FieldCase{"AttackKeepsTheFirstClicksText",
+                  R"(<fig num="R1"><stats attack="$A"/><stats attack="9"/></fig>)", "attack", "$A"},
+        FieldCase{"DefenseKeepsItsText", R"(<fig num="R1"><stats defense=" 17"/></fig>)", "defense",
+                  " 17"},
+        FieldCase{"DamageWrittenAsDecimal",
+                  R"(<fig num="R1"><stats damage="$3"/><stats damage="2"/></fig>)", "damage", "3"},
+        FieldCase{"DamageThatIsNoNumber", R"(<fig num="R1"><stats damage="many"/></fig>)", "damage",
+                  "0"},
         // chest values raise the entry's own
-        FieldCase{R"(<fig num="D1 Chest" range="2"><stats range="5"/><stats range="4"/></fig>)",
+        FieldCase{"ChestRangeRaisedByAClick",
+                  R"(<fig num="D1 Chest" range="2"><stats range="5"/><stats range="4"/></fig>)",
                   "range", "5"},
-        FieldCase{R"(<fig num="D1 Chest" range="6"><stats range="5"/></fig>)", "range", "6"},
-        FieldCase{R"(<fig num="D1 Chest"><stats mspoints="30"/><stats mspoints="45"/></fig>)",
+        FieldCase{"ChestRangeKeptWhenHigher",
+                  R"(<fig num="D1 Chest" range="6"><stats range="5"/></fig>)", "range", "6"},
+        FieldCase{"ChestMageSpawnPoints",
+                  R"(<fig num="D1 Chest"><stats mspoints="30"/><stats mspoints="45"/></fig>)",
                   "magespawnpoints", "45"},
-        FieldCase{R"(<fig num="D1 Chest" magespawncount="1"><stats magespawn="2"/></fig>)",
+        FieldCase{"ChestMageSpawnCount",
+                  R"(<fig num="D1 Chest" magespawncount="1"><stats magespawn="2"/></fig>)",
                   "magespawncount", "2"},
         // trap kinds: a ranged trap wins, a hero trap keeps its place before a tile trap
-        FieldCase{R"(<fig num="D1 Chest"><stats traptype="H"/><stats traptype="T"/></fig>)",
+        FieldCase{"HeroTrapBeforeTileTrap",
+                  R"(<fig num="D1 Chest"><stats traptype="H"/><stats traptype="T"/></fig>)",
                   "rangedtargets", "Hero"},
-        FieldCase{R"(<fig num="D1 Chest"><stats traptype="T"/><stats traptype="H"/></fig>)",
+        FieldCase{"TileTrapBeforeHeroTrap",
+                  R"(<fig num="D1 Chest"><stats traptype="T"/><stats traptype="H"/></fig>)",
                   "rangedtargets", "Tile"},
-        FieldCase{R"(<fig num="D1 Chest"><stats traptype="H"/><stats traptype="R"/></fig>)",
+        FieldCase{"RangedTrapAfterHeroTrap",
+                  R"(<fig num="D1 Chest"><stats traptype="H"/><stats traptype="R"/></fig>)",
                   "rangedtargets", "Ranged"},
-        FieldCase{R"(<fig num="D1 Chest"><stats traptype="R"/><stats traptype="T"/></fig>)",
+        FieldCase{"RangedTrapBeforeTileTrap",
+                  R"(<fig num="D1 Chest"><stats traptype="R"/><stats traptype="T"/></fig>)",
                   "rangedtargets", "Ranged"},
-        FieldCase{R"(<fig num="D1 Chest" rangedtargets="H"><stats traptype="T"/></fig>)",
+        FieldCase{"TrapReplacesTheEntrysTargets",
+                  R"(<fig num="D1 Chest" rangedtargets="H"><stats traptype="T"/></fig>)",
                   "rangedtargets", "Tile"},
-        FieldCase{R"(<fig num="D1 Chest" rangedtargets="2"><stats traptype="0"/></fig>)",
+        FieldCase{"UnknownTrapKeepsTheEntrysTargets",
+                  R"(<fig num="D1 Chest" rangedtargets="2"><stats traptype="0"/></fig>)",
                   "rangedtargets", "2"},
         // any value switches an ability on, "false" included
-        FieldCase{R"(<fig num="R1"><stats battlefury="false"/><stats healing="true"/></fig>)",
+        FieldCase{"AnyValueSwitchesAnAbilityOn",
+                  R"(<fig num="R1"><stats battlefury="false"/><stats healing="true"/></fig>)",
                   "abilities", "Battle Fury, Healing"},
-        FieldCase{R"(<fig num="R1"><stats immune="true" jolly="x" mysticspeed="1"/></fig>)",
-                  "abilities", ""}));
+        FieldCase{"ValuesThatAreNoAbilities",
+                  R"(<fig num="R1"><stats immune="true" jolly="x" mysticspeed="1"/></fig>)",
+                  "abilities", ""}),
+    [](const testing::TestParamInfo<FieldCase>& Info) { return Info.param.Name; });
 
 TEST(Figure, AnEntryWithoutClicksHasNoDialValues) {
     const IFigurePtr Figure = FigureFrom(R"(<fig num="R1" name="Empty"/>)");
@@ -373,25 +406,16 @@ TEST(Figure, CombineTreatsAnEmptyFieldAsNoValue) {
 TEST(Figure, CombineRaisesTheConversionErrorNamingTheText) {
     const IFigurePtr Chest = FigureFrom(R"(<fig num="V001"><stats traptype="H"/></fig>)");
     const IFigurePtr Part = FigureFrom(R"(<fig num="V002" rangedtargets="2"/>)");
-    try {
-        Part->Combine(*Chest);
-        FAIL() << "combined a trap kind word";
-    } catch (const EConvertError& Error) {
-        EXPECT_EQ(Error.Message(), "'Hero' is not a valid integer value");
-    }
+    EXPECT_THAT([&] { Part->Combine(*Chest); },
+                ThrowsMessage<EConvertError>(StrEq("'Hero' is not a valid integer value")));
 }
 
 TEST(Figure, DoubledOrCombinedSpeedOutsideTheIntegerRangeIsAnError) {
     const char* const Fast = R"(<fig num="R7"><stats speed="1073741823" charge="true"/></fig>)";
     EXPECT_EQ(Field(*FigureFrom(Fast), "speed"), "2147483646");
     const char* const TooFast = R"(<fig num="R8"><stats speed="2000000000" bound="true"/></fig>)";
-    try {
-        FigureFrom(TooFast);
-        FAIL() << "doubled 2000000000";
-    } catch (const Exception& Error) {
-        EXPECT_NE(Error.Message().find("2000000000"), std::string::npos) << Error.Message();
-        EXPECT_NE(Error.Message().find("R8"), std::string::npos) << Error.Message();
-    }
+    EXPECT_THAT([&] { FigureFrom(TooFast); },
+                ThrowsMessage<Exception>(AllOf(HasSubstr("2000000000"), HasSubstr("R8"))));
     const IFigurePtr Figure = FigureFrom(Fast);
     EXPECT_THROW(Figure->Combine(*FigureFrom(Fast)), Exception);
     EXPECT_EQ(Field(*Figure, "speed"), "2147483646");
@@ -460,12 +484,8 @@ TEST_F(FigureWithSculpts, AnUnknownSculptIsAnErrorOnlyForItsName) {
     const IFigurePtr Figure = MasterFigure("R005");
     EXPECT_EQ(Figure->GetTip(), "Own tip");
     EXPECT_EQ(Figure->GetFlavor(), "");
-    try {
-        Figure->GetField(FieldIndex("sculpt"));
-        FAIL() << "named an unknown sculpt";
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.Message(), "Error: unrecognized sculpt X999");
-    }
+    EXPECT_THAT([&] { Figure->GetField(FieldIndex("sculpt")); },
+                ThrowsMessage<Exception>(StrEq("Error: unrecognized sculpt X999")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/FigureListDef.h"
 #include "data/SaveDifferences.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 constexpr char Master[] =
     "<master>"
@@ -88,12 +92,8 @@ TEST_F(GameTest, TheMasterTextEndsAtItsFirstZeroByte) {
 
 TEST_F(GameTest, AFailedBuildIsTriedAgainOnTheNextCall) {
     SetMasterTextSource(nullptr);
-    try {
-        FGame.GetMasterList();
-        FAIL() << "built without master data";
-    } catch (const EResNotFound& Error) {
-        EXPECT_EQ(Error.Message(), "Resource MASTERXML not found");
-    }
+    EXPECT_THAT([&] { FGame.GetMasterList(); },
+                ThrowsMessage<EResNotFound>(StrEq("Resource MASTERXML not found")));
 
     SetMasterTextSource([this] { return FMasterText; });
     FMasterText = "<master><fig num=\"R001\">";
@@ -218,12 +218,8 @@ TEST_P(GameSelect, ANameThatIsNoPlainFileNameIsRefusedBeforeAnythingChanges) {
     Select("home");
     const std::string Before = Preference();
     for (const std::string Name : {"../escape", "sub/list", "..\\escape", "/list", ".", ".."}) {
-        try {
-            Select(Name);
-            ADD_FAILURE() << Name << " accepted";
-        } catch (const Exception& Error) {
-            EXPECT_EQ(Error.Message(), "'" + Name + "' is not a valid list name");
-        }
+        EXPECT_THAT([&] { Select(Name); },
+                    ThrowsMessage<Exception>(StrEq("'" + Name + "' is not a valid list name")));
         EXPECT_EQ(Preference(), Before);
         EXPECT_EQ(List().GetFileName(), Folder() + "home.xml");
     }

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BracketCase{"BBNEE", 1}, BracketCase{"BBEBEE", 1},
                     // an unmatched EndUpdate silences the registry until it is balanced again
                     BracketCase{"EN", 0}, BracketCase{"ENBN", 1}, BracketCase{"EBBE", 1},
-                    BracketCase{"EEBE", 0}));
+                    BracketCase{"EEBE", 0}),
+    [](const testing::TestParamInfo<BracketCase>& Info) { return Info.param.Steps; });
 
 TEST_F(ListenerManagerTest, AHandlerRegisteredTwiceRunsTwiceAndOneRemovalTakesBoth) {
     Listeners->AddListener(A.Changed());

@@ -16,7 +16,9 @@ TEST(RandomBetween, DrawsFromLowUpToButNotIncludingHighInEitherOrder) {
     EXPECT_EQ(Seen, (std::set<int32_t>{-3, -2, -1, 0, 1, 2, 3}));
 }
 
-TEST(RandomBetween, EmptyRangeGivesItsBound) { EXPECT_EQ(RandomBetween(5, 5), 5); }
+TEST(RandomBetween, EmptyRangeGivesItsBound) {
+    EXPECT_EQ(RandomBetween(5, 5), 5);
+}
 
 TEST(RandomBetween, SameSeedGivesSameSequence) {
     SetRandSeed(77);

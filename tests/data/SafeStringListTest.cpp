@@ -5,6 +5,7 @@
 #include "data/AnsiCompare.h"
 #include "data/Exceptions.h"
 #include "data/StringListValue.h"
+#include "tests/support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -287,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TTextCase{"a\n\rb", {"a", "", "b"}},
                     TTextCase{"a\r\n\r\nb\n\n", {"a", "", "b", ""}},
                     TTextCase{"  spaced , kept \t", {"  spaced , kept \t"}},
-                    TTextCase{std::string("nul\0inside", 10), {std::string("nul\0inside", 10)}}));
+                    TTextCase{std::string("nul\0inside", 10), {std::string("nul\0inside", 10)}}),
+    [](const testing::TestParamInfo<TTextCase>& Info) { return CaseName(Info.param.Text); });
 
 TEST(SafeStringList, GetTextEndsEveryEntryWithCrLf) {
     EXPECT_EQ(NewStringList()->GetText(), "");
@@ -327,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TCommaCase{{"say \"hi\"", "x,y"}, "\"say \"\"hi\"\"\",\"x,y\""},
                     TCommaCase{{"tab\there", "line\nbreak"}, "\"tab\there\",\"line\nbreak\""},
                     TCommaCase{{"", "a", ""}, ",a,"}, TCommaCase{{"a", "", "b"}, "a,,b"},
-                    TCommaCase{{"caf\xE9", "R001"}, "caf\xE9,R001"}));
+                    TCommaCase{{"caf\xE9", "R001"}, "caf\xE9,R001"}),
+    [](const testing::TestParamInfo<TCommaCase>& Info) { return CaseName(Info.param.CommaText); });
 
 struct TParseCase {
     std::string CommaText;
@@ -357,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // without a closing quote the item loses the text's last character
                     TParseCase{"\"abc", {"ab"}}, TParseCase{"x,\"abc def", {"x", "abc de"}},
                     TParseCase{"\"", {""}}, TParseCase{"\"a\"\"", {"a"}},
-                    TParseCase{std::string("a\0b,c", 5), {std::string("a\0b", 3), "c"}}));
+                    TParseCase{std::string("a\0b,c", 5), {std::string("a\0b", 3), "c"}}),
+    [](const testing::TestParamInfo<TParseCase>& Info) { return CaseName(Info.param.CommaText); });
 
 TEST(SafeStringList, IndexOfIgnoresCaseAndFindsTheFirstMatch) {
     IStringListPtr List = ListOf({"beta", "ALPHA", "alpha", "\xC9t\xE9"});

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// A test text spelled with printable ASCII only, for names of parameterised cases that CTest
-// shows: blanks, quotes, line breaks and high bytes are written out.
+// A test text spelled with printable ASCII only, for the parameter a failure message shows:
+// blanks, quotes, line breaks and high bytes are written out.
 inline std::string VisibleText(std::string_view Text) {
     if (Text.empty())
         return "<empty>";

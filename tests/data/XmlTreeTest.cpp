@@ -2,6 +2,7 @@
 
 #include "data/Exceptions.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,11 @@
 
 namespace {
 
+using testing::StrEq;
+using testing::ThrowsMessage;
+
 struct TextCase {
+    const char* Name;
     const char* Have;
     const char* Want;
 };
@@ -35,14 +40,17 @@ TEST_P(XmlRoundTrip, WritesTheDocumentInTheListFileLayout) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, XmlRoundTrip,
     testing::Values(
-        TextCase{"<army/>", "<army/>\r\n"}, TextCase{"<army></army>", "<army/>\r\n"},
-        TextCase{"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+        TextCase{"EmptyElement", "<army/>", "<army/>\r\n"},
+        TextCase{"EmptyElementWithEndTag", "<army></army>", "<army/>\r\n"},
+        TextCase{"ListFileWithDeclaration",
+                 "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
                  "<army><figure id=\"R001\" count=\"2\"/><figure id=\"W014\" count=\"1\"/></army>",
                  "<army>\r\n"
                  "  <figure count=\"2\" id=\"R001\"/>\r\n"
                  "  <figure count=\"1\" id=\"W014\"/>\r\n"
                  "</army>\r\n"},
-        TextCase{"<a>\n<b>\n<c x=\"1\">deep</c>\n<d/>\n</b>\n<e>t</e>\n</a>",
+        TextCase{"NestedElementsIndented",
+                 "<a>\n<b>\n<c x=\"1\">deep</c>\n<d/>\n</b>\n<e>t</e>\n</a>",
                  "<a>\r\n"
                  "  <b>\r\n"
                  "    <c x=\"1\">deep</c>\r\n"
@@ -51,17 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "  <e>t</e>\r\n"
                  "</a>\r\n"},
         // sorted ignoring case; names equal but for case keep their order
-        TextCase{"<a zeta=\"1\" Beta=\"2\" b=\"3\" alpha=\"4\" B=\"5\"/>",
+        TextCase{"AttributesSortedIgnoringCase",
+                 "<a zeta=\"1\" Beta=\"2\" b=\"3\" alpha=\"4\" B=\"5\"/>",
                  "<a alpha=\"4\" b=\"3\" B=\"5\" Beta=\"2\" zeta=\"1\"/>\r\n"},
         // text references come back as written; attribute values are written as they are
-        TextCase{"<a v=\"&amp;&quot;&#65;\">x &amp; &lt;y&gt; &quot;</a>",
+        TextCase{"ReferencesKeptAsWritten",
+                 "<a v=\"&amp;&quot;&#65;\">x &amp; &lt;y&gt; &quot;</a>",
                  "<a v=\"&amp;&quot;&#65;\">x &amp; &lt;y&gt; &amp;quot;</a>\r\n"},
         // the text of an element with children is kept, on its own line
-        TextCase{"<a>lead<b/>tail</a>", "<a>\r\n  lead tail\r\n  <b/>\r\n</a>\r\n"},
-        TextCase{"<a><![CDATA[<x>\r\n]]></a>", "<a>&lt;x&gt;\r\n</a>\r\n"},
+        TextCase{"TextBesideChildrenOnItsOwnLine", "<a>lead<b/>tail</a>",
+                 "<a>\r\n  lead tail\r\n  <b/>\r\n</a>\r\n"},
+        TextCase{"CdataWrittenAsText", "<a><![CDATA[<x>\r\n]]></a>", "<a>&lt;x&gt;\r\n</a>\r\n"},
         // comments, document types and instructions are dropped
-        TextCase{"<!DOCTYPE a><!-- c --><a><?pi x?><b/><!-- c --></a>",
-                 "<a>\r\n  <b/>\r\n</a>\r\n"}));
+        TextCase{"CommentsAndInstructionsDropped",
+                 "<!DOCTYPE a><!-- c --><a><?pi x?><b/><!-- c --></a>",
+                 "<a>\r\n  <b/>\r\n</a>\r\n"}),
+    [](const testing::TestParamInfo<TextCase>& Info) { return Info.param.Name; });
 
 // Each case has a value "v": an attribute or a child element's text (GetNamedValue).
 class XmlLexicalRules : public testing::TestWithParam<TextCase> {};
@@ -73,22 +86,28 @@ TEST_P(XmlLexicalRules, ReadsValuesByTheLexicalRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, XmlLexicalRules,
-    testing::Values(TextCase{"<t><v>  one\r\ntwo\rthree\nfour\tfive  </v></t>",
-                             "one two three four five"},
-                    TextCase{"<t><v>a\r\n\r\n\tb</v></t>", "a   b"},
-                    TextCase{"<t><v>&amp;&lt;&gt;&quot;&apos;&#65;&#x41;</v></t>",
-                             "&<>&quot;&apos;&#65;&#x41;"},
-                    TextCase{"<t><v>&amp;lt; &amp</v></t>", "&lt; &amp"},
-                    TextCase{"<t><v> \r\n\t </v></t>", ""},
-                    TextCase{"<t><v><![CDATA[ a\r\n&amp;<b> ]]></v></t>", " a\r\n&amp;<b> "},
-                    TextCase{"<t><v>a <![CDATA[b]]></v></t>", "a b"},
-                    TextCase{"<t><v>x<?xml version=\"1.0\"?>y</v></t>", "xy"},
-                    TextCase{"<t><v>one<w/>two<!-- c -->three</v></t>", "one two three"},
-                    TextCase{"<t v=\"&amp;&lt;&#65;\"/>", "&amp;&lt;&#65;"},
-                    TextCase{"<t v=\"a>b\" w=\"c\"/>", "a>b"},
-                    TextCase{"<t v=\" a\r\nb\rc\nd\te \"/>", " a b c d e "},
-                    TextCase{"<t\r\n\tv=\"1\"\r\n/>", "1"},
-                    TextCase{"<t V=\"upper\"><V>upper</V></t>", ""}));
+    testing::Values(
+        TextCase{"LineBreaksAndTabsBecomeSpaces", "<t><v>  one\r\ntwo\rthree\nfour\tfive  </v></t>",
+                 "one two three four five"},
+        TextCase{"RunsOfBreaksAreNotCollapsed", "<t><v>a\r\n\r\n\tb</v></t>", "a   b"},
+        TextCase{"OnlyAmpLtGtReferencesResolved",
+                 "<t><v>&amp;&lt;&gt;&quot;&apos;&#65;&#x41;</v></t>",
+                 "&<>&quot;&apos;&#65;&#x41;"},
+        TextCase{"ReferencesResolvedOnce", "<t><v>&amp;lt; &amp</v></t>", "&lt; &amp"},
+        TextCase{"BlankTextIsEmpty", "<t><v> \r\n\t </v></t>", ""},
+        TextCase{"CdataKeptVerbatim", "<t><v><![CDATA[ a\r\n&amp;<b> ]]></v></t>",
+                 " a\r\n&amp;<b> "},
+        TextCase{"TextAndCdataJoined", "<t><v>a <![CDATA[b]]></v></t>", "a b"},
+        TextCase{"InstructionsDropped", "<t><v>x<?xml version=\"1.0\"?>y</v></t>", "xy"},
+        TextCase{"TextPiecesJoinedBySpaces", "<t><v>one<w/>two<!-- c -->three</v></t>",
+                 "one two three"},
+        TextCase{"AttributeReferencesKept", "<t v=\"&amp;&lt;&#65;\"/>", "&amp;&lt;&#65;"},
+        TextCase{"AttributeWithGreaterSign", "<t v=\"a>b\" w=\"c\"/>", "a>b"},
+        TextCase{"AttributeBreaksBecomeSpacesUntrimmed", "<t v=\" a\r\nb\rc\nd\te \"/>",
+                 " a b c d e "},
+        TextCase{"AttributeOnItsOwnLine", "<t\r\n\tv=\"1\"\r\n/>", "1"},
+        TextCase{"NamesAreCaseSensitive", "<t V=\"upper\"><V>upper</V></t>", ""}),
+    [](const testing::TestParamInfo<TextCase>& Info) { return Info.param.Name; });
 
 TEST(XmlTree, PassesWindows1252BytesUnchanged) {
     std::string High;
@@ -234,6 +253,7 @@ TEST(XmlTree, ReadsDeepNestingWithoutRecursion) {
 }
 
 struct ErrorCase {
+    const char* Name;
     const char* Text;
     const char* Message;
 };
@@ -245,34 +265,37 @@ void PrintTo(const ErrorCase& Case, std::ostream* Out) {
 class XmlErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(XmlErrors, RaiseAnErrorNamingWhereAndWhat) {
-    try {
-        ParseXmlText(GetParam().Text);
-        FAIL() << "no error raised";
-    } catch (const EXmlError& Error) {
-        EXPECT_EQ(Error.Message(), GetParam().Message);
-    }
+    EXPECT_THAT([&] { ParseXmlText(GetParam().Text); },
+                ThrowsMessage<EXmlError>(StrEq(GetParam().Message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, XmlErrors,
     testing::Values(
-        ErrorCase{"<a>", "Invalid XML at line 1, column 3: Start-end tags mismatch"},
-        ErrorCase{"<a>\r\n  <b>\r\n</a>",
+        ErrorCase{"UnclosedElement", "<a>",
+                  "Invalid XML at line 1, column 3: Start-end tags mismatch"},
+        ErrorCase{"UnclosedNestedElement", "<a>\r\n  <b>\r\n</a>",
                   "Invalid XML at line 3, column 3: Start-end tags mismatch"},
-        ErrorCase{"<?xml version=\"1.0\"?>\r\n<a></b>",
+        ErrorCase{"WrongEndTagAfterDeclaration", "<?xml version=\"1.0\"?>\r\n<a></b>",
                   "Invalid XML at line 2, column 6: Start-end tags mismatch"},
-        ErrorCase{"<?xml version=\"1.0\"?><a><?xml?></b>",
+        ErrorCase{"WrongEndTagAfterInstruction", "<?xml version=\"1.0\"?><a><?xml?></b>",
                   "Invalid XML at line 1, column 34: Start-end tags mismatch"},
-        ErrorCase{"<a b=1/>", "Invalid XML at line 1, column 6: Error parsing element attribute"},
-        ErrorCase{"<a b=\"1/>", "Invalid XML at line 1, column 7: Error parsing element attribute"},
-        ErrorCase{"<a", "Invalid XML at line 1, column 2: Could not determine tag type"},
-        ErrorCase{"</a>", "Invalid XML at line 1, column 3: Start-end tags mismatch"},
-        ErrorCase{"<a><![CDATA[x</a>",
+        ErrorCase{"UnquotedAttribute", "<a b=1/>",
+                  "Invalid XML at line 1, column 6: Error parsing element attribute"},
+        ErrorCase{"UnterminatedAttribute", "<a b=\"1/>",
+                  "Invalid XML at line 1, column 7: Error parsing element attribute"},
+        ErrorCase{"UnterminatedTag", "<a",
+                  "Invalid XML at line 1, column 2: Could not determine tag type"},
+        ErrorCase{"EndTagOnly", "</a>", "Invalid XML at line 1, column 3: Start-end tags mismatch"},
+        ErrorCase{"UnterminatedCdata", "<a><![CDATA[x</a>",
                   "Invalid XML at line 1, column 17: Error parsing CDATA section"},
-        ErrorCase{"<?xml <a/>", "Invalid XML at line 1, column 10: Error parsing document "
-                                "declaration/processing instruction"},
-        ErrorCase{"hello", "Invalid XML at line 1, column 1: Text outside any element"},
-        ErrorCase{"<a/>\r\nrest", "Invalid XML at line 2, column 1: Text outside any element"}));
+        ErrorCase{"UnterminatedDeclaration", "<?xml <a/>",
+                  "Invalid XML at line 1, column 10: Error parsing document "
+                  "declaration/processing instruction"},
+        ErrorCase{"TextOnly", "hello", "Invalid XML at line 1, column 1: Text outside any element"},
+        ErrorCase{"TextAfterTheRoot", "<a/>\r\nrest",
+                  "Invalid XML at line 2, column 1: Text outside any element"}),
+    [](const testing::TestParamInfo<ErrorCase>& Info) { return Info.param.Name; });
 
 class XmlFile : public testing::Test {
 protected:
@@ -290,27 +313,16 @@ TEST_F(XmlFile, LoadsAFileWithADeclaration) {
 }
 
 TEST_F(XmlFile, AnUnreadableFileRaisesTheFileOpenError) {
-    EXPECT_THROW(
-        {
-            try {
-                LoadXmlFile(FileName.string());
-            } catch (const EFOpenError& Error) {
-                EXPECT_EQ(Error.Message(), "Cannot open file " + FileName.string());
-                throw;
-            }
-        },
-        EFOpenError);
+    EXPECT_THAT([&] { LoadXmlFile(FileName.string()); },
+                ThrowsMessage<EFOpenError>(StrEq("Cannot open file " + FileName.string())));
 }
 
 TEST_F(XmlFile, AMalformedFileIsNamedInTheError) {
     Write("<army>\r\n<figure id=\"R001\">\r\n</army>\r\n");
-    try {
-        LoadXmlFile(FileName.string());
-        FAIL() << "no error raised";
-    } catch (const EXmlError& Error) {
-        EXPECT_EQ(Error.Message(),
-                  FileName.string() + ": Invalid XML at line 3, column 3: Start-end tags mismatch");
-    }
+    EXPECT_THAT(
+        [&] { LoadXmlFile(FileName.string()); },
+        ThrowsMessage<EXmlError>(StrEq(
+            FileName.string() + ": Invalid XML at line 3, column 3: Start-end tags mismatch")));
 }
 
 } // namespace

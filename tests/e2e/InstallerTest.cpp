@@ -1,4 +1,5 @@
 #include "SaverTest.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,7 @@ TEST_P(InstallerName, OffersToInstallAndCancelInstallsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, InstallerName,
-                         testing::Values("tvrsaver.exe", "Setup.EXE", "saver.Exe"));
+                         testing::Values("tvrsaver.exe", "Setup.EXE", "saver.Exe"),
+                         TNameAfterParam());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "SaverTest.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, SettingsMode,
                                          std::vector<std::string>{"-C", "1234"},
                                          std::vector<std::string>{"/x"},
                                          std::vector<std::string>{"//s"},
-                                         std::vector<std::string>{""}));
+                                         std::vector<std::string>{""}),
+                         TNameAfterParam());
 
 using RunModes = TSaverTest;
 
@@ -127,7 +129,8 @@ TEST_P(SecondInstance, EndsAtOnceWithoutAWindow) {
 INSTANTIATE_TEST_SUITE_P(Arguments, SecondInstance,
                          testing::Values(std::vector<std::string>{"/s"},
                                          std::vector<std::string>{"/c"},
-                                         std::vector<std::string>{}));
+                                         std::vector<std::string>{}),
+                         TNameAfterParam());
 
 TEST_F(RunModes, SecondSaverEndsAtOnceWhileASaverRuns) {
     TChildProcess& First = Start({"/s"});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChildProcess.h"
 #include "TestDisplay.h"
 #include "XvfbServer.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 #include "SaverTest.h"
 
 #include <csignal>
+#include <ostream>
 #include <sstream>
 #include <thread>
 
@@ -49,6 +50,12 @@ struct TInput {
     std::vector<std::string> Action;
     bool Closes;
 };
+
+void PrintTo(const TInput& Input, std::ostream* Out) {
+    *Out << Input.Name << ": xdotool";
+    for (const std::string& Word : Input.Action)
+        *Out << ' ' << Word;
+}
 
 class SaverInput : public SaverWindow, public testing::WithParamInterface<TInput> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace {
@@ -31,6 +32,10 @@ struct TBounceCase {
     int Speed;
     std::set<int> Want;
 };
+
+void PrintTo(const TBounceCase& Case, std::ostream* Out) {
+    *Out << Case.Name << ": edges " << Case.Low << " and " << Case.High << ", speed " << Case.Speed;
+}
 
 constexpr int Limit = 800;
 

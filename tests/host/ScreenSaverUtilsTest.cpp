@@ -1,5 +1,7 @@
 #include "host/ScreenSaverUtils.h"
 
+#include "tests/support/CaseName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandLineCase{{"/p", "$FFFFFFFF"}, smPreview, 0},
         TCommandLineCase{{"/p", "2147483647"}, smPreview, 2147483647},
         TCommandLineCase{{"/p", "2147483648"}, smPreview, 0},
-        TCommandLineCase{{"/p", "window"}, smPreview, 0}));
+        TCommandLineCase{{"/p", "window"}, smPreview, 0}),
+    [](const testing::TestParamInfo<TCommandLineCase>& Info) {
+        return CaseName(Info.param.Arguments);
+    });
 
 // The system library folder points at a folder holding one of the test providers, or none.
 class PasswordHandOver : public testing::Test {

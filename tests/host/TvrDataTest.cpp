@@ -1,4 +1,5 @@
 #include "tests/data/TempFolder.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -8,17 +9,18 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // A hero with its four levels, a figure sharing its sculpt (without a tip of its own), a castle
 // with its " Lite" version and one multi-base group.
@@ -44,41 +46,25 @@ struct TRun {
     std::string Err;
 };
 
-// Runs the tool in Folder with its output in files there.
+// Runs the tool in Folder, with no environment, and collects what it writes.
 TRun RunTool(const TTempFolder& Folder, const std::vector<std::string>& Arguments) {
-    std::vector<std::string> Texts{TVRDATA};
-    Texts.insert(Texts.end(), Arguments.begin(), Arguments.end());
-    std::vector<char*> Argv;
-    for (std::string& Text : Texts)
-        Argv.push_back(Text.data());
-    Argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, Folder.PathOf("out").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, Folder.PathOf("err").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&Actions, Folder.Folder().c_str());
-    pid_t Pid = 0;
-    char* Environment[] = {nullptr};
-    TRun Run;
-    if (posix_spawn(&Pid, TVRDATA, &Actions, nullptr, Argv.data(), Environment) == 0) {
-        int Status = 0;
-        waitpid(Pid, &Status, 0);
-        Run.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&Actions);
-    Run.Out = Folder.Read("out");
-    Run.Err = Folder.Read("err");
-    return Run;
+    TChildProcess Tool(TVRDATA, Arguments, {},
+                       {.WorkingFolder = Folder.Folder(), .CollectErrors = true});
+    const std::optional<int> ExitCode = Tool.WaitForExit(60s);
+    if (!ExitCode)
+        ADD_FAILURE() << "tvrdata did not exit normally within a minute";
+    return {ExitCode.value_or(-1), Tool.Output(), Tool.Errors()};
 }
 
-QJsonObject ParseJson(const std::string& Text) {
+// Reads Text as the JSON document the tool prints; fails naming the parse error otherwise.
+testing::AssertionResult ParseJson(const std::string& Text, QJsonObject& Document) {
     QJsonParseError Error;
-    const QJsonDocument Document = QJsonDocument::fromJson(QByteArray::fromStdString(Text), &Error);
-    EXPECT_EQ(Error.error, QJsonParseError::NoError) << Error.errorString().toStdString();
-    return Document.object();
+    Document = QJsonDocument::fromJson(QByteArray::fromStdString(Text), &Error).object();
+    if (Error.error != QJsonParseError::NoError)
+        return testing::AssertionFailure()
+               << "no JSON document: " << Error.errorString().toStdString() << " at offset "
+               << Error.offset;
+    return testing::AssertionSuccess();
 }
 
 QStringList Strings(const QJsonValue& Value) {
@@ -94,11 +80,19 @@ protected:
         FFolder.Write("master.xml", Text);
         return RunTool(FFolder, {"master", "master.xml"});
     }
-    // The built master list: the registry figures by number, and the part table.
-    void BuildMaster() {
+
+    TTempFolder FFolder;
+};
+
+// The master list built from the small master data above: the registry figures by number, and
+// the part table. A failed build ends the test before it looks at them.
+class TvrDataMaster : public TvrData {
+protected:
+    void SetUp() override {
         const TRun Run = RunMaster(Master);
         ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
-        const QJsonObject Document = ParseJson(Run.Out);
+        QJsonObject Document;
+        ASSERT_TRUE(ParseJson(Run.Out, Document));
         for (const QJsonValue& Figure : Document["figures"].toArray()) {
             FNumbers.append(Figure["number"].toString());
             FFigures[Figure["number"].toString()] = Figure;
@@ -109,20 +103,17 @@ protected:
     QJsonObject Figure(const QString& Number) const { return FFigures[Number].toObject(); }
     QJsonObject Part(const QString& Key) const { return FParts[Key].toObject(); }
 
-    TTempFolder FFolder;
     QStringList FNumbers;
     QJsonObject FFigures;
     QJsonObject FParts;
 };
 
-TEST_F(TvrData, MasterListsTheRegistryInItsOrder) {
-    BuildMaster();
+TEST_F(TvrDataMaster, MasterListsTheRegistryInItsOrder) {
     EXPECT_EQ(FNumbers, QStringList({"C001", "C001 Lite", "R001", "R001 L1", "R001 L2", "R001 L3",
                                      "R001 L4", "R002", "V001"}));
 }
 
-TEST_F(TvrData, AHeroCarriesItsLevelsAsVariants) {
-    BuildMaster();
+TEST_F(TvrDataMaster, AHeroCarriesItsLevelsAsVariants) {
     const QJsonObject Hero = Figure("R001");
     EXPECT_EQ(Hero["level"].toInt(), 5);
     EXPECT_FALSE(Hero["variant"].toBool());
@@ -140,8 +131,7 @@ TEST_F(TvrData, AHeroCarriesItsLevelsAsVariants) {
     EXPECT_EQ(Level["clicks"].toArray().size(), 1);
 }
 
-TEST_F(TvrData, ClicksListTheirNonEmptyValuesAndAbilities) {
-    BuildMaster();
+TEST_F(TvrDataMaster, ClicksListTheirNonEmptyValuesAndAbilities) {
     const QJsonObject Click = Figure("R001")["clicks"][0].toObject();
     // Hits, attack, speed and the treasure-chest attack that the attack value also fills.
     EXPECT_EQ(Click["stats"].toObject(),
@@ -150,8 +140,7 @@ TEST_F(TvrData, ClicksListTheirNonEmptyValuesAndAbilities) {
     EXPECT_EQ(Figure("R001")["clicks"][1]["abilities"].toArray(), QJsonArray());
 }
 
-TEST_F(TvrData, ASculptSharerFallsBackToTheSculptsTexts) {
-    BuildMaster();
+TEST_F(TvrDataMaster, ASculptSharerFallsBackToTheSculptsTexts) {
     const QJsonObject Sharer = Figure("R002");
     EXPECT_EQ(Sharer["name"].toString(), QString::fromUtf8("Kael's D\u00F6ppelganger"));
     EXPECT_EQ(Sharer["fields"][7].toString(), "Kael");
@@ -160,8 +149,7 @@ TEST_F(TvrData, ASculptSharerFallsBackToTheSculptsTexts) {
     EXPECT_TRUE(Sharer["variants"].isNull());
 }
 
-TEST_F(TvrData, EveryPartOfAMultiBaseFigureIsListedUnderItsKey) {
-    BuildMaster();
+TEST_F(TvrDataMaster, EveryPartOfAMultiBaseFigureIsListedUnderItsKey) {
     EXPECT_EQ(FParts.keys(), QStringList({"V001", "V002", "V003", "V004"}));
     EXPECT_EQ(Part("V003")["number"].toString(), "V001");
     EXPECT_EQ(Part("V003")["name"].toString(), "Wyrm Wing");
@@ -170,9 +158,14 @@ TEST_F(TvrData, EveryPartOfAMultiBaseFigureIsListedUnderItsKey) {
 }
 
 struct ErrorCase {
+    const char* Name;
     const char* Master;
     const char* Message;
 };
+
+void PrintTo(const ErrorCase& Case, std::ostream* Out) {
+    *Out << Case.Name << ": " << Case.Master;
+}
 
 class TvrDataError : public TvrData, public testing::WithParamInterface<ErrorCase> {};
 
@@ -185,11 +178,14 @@ TEST_P(TvrDataError, AFailedBuildIsReportedOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masters, TvrDataError,
-    testing::Values(ErrorCase{"<master><fig num=\"R001\" name=\"Lost\" sculpt=\"R999\"/></master>",
+    testing::Values(ErrorCase{"UnknownSculpt",
+                              "<master><fig num=\"R001\" name=\"Lost\" sculpt=\"R999\"/></master>",
                               "Error: unrecognized sculpt R999"},
-                    ErrorCase{"<master><fig num=\"C007\" name=\"Keep\" light=\"cheap\"/></master>",
+                    ErrorCase{"PointsThatAreNoNumber",
+                              "<master><fig num=\"C007\" name=\"Keep\" light=\"cheap\"/></master>",
                               "C007"},
-                    ErrorCase{"<master><fig num=\"R001\"></master>", "line"}));
+                    ErrorCase{"MalformedXml", "<master><fig num=\"R001\"></master>", "line"}),
+    [](const testing::TestParamInfo<ErrorCase>& Info) { return Info.param.Name; });
 
 TEST_F(TvrData, AMissingFileOrAnUnknownCommandIsAnError) {
     TRun Run = RunTool(FFolder, {"master", "nothere.xml"});
@@ -237,7 +233,9 @@ TEST_F(TvrData, AListThatCannotBeReadIsAnError) {
 TEST_F(TvrData, TheEmbeddedMasterDataBuilds) {
     const TRun Run = RunTool(FFolder, {"master"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
-    EXPECT_GT(ParseJson(Run.Out)["figures"].toArray().size(), 300);
+    QJsonObject Document;
+    ASSERT_TRUE(ParseJson(Run.Out, Document));
+    EXPECT_GT(Document["figures"].toArray().size(), 300);
 }
 
 TEST_F(TvrData, ResourcesAreListedByNameWithTheirSizes) {

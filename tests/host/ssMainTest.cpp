@@ -17,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -153,6 +154,10 @@ std::function<void(TScrnFrm&, QPoint)> Press(int Key, Qt::KeyboardModifiers Modi
         QKeyEvent Event(QEvent::KeyPress, Key, Modifiers);
         QCoreApplication::sendEvent(&Form, &Event);
     };
+}
+
+void PrintTo(const TInputCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
 }
 
 class ScrnFrmInputTest : public ScrnFrmTest, public testing::WithParamInterface<TInputCase> {};

@@ -16,10 +16,9 @@ namespace {
 
 class CfgForm : public testing::Test {
 protected:
-    template <typename T> T& Control(const char* Name) {
-        T* Found = Form.findChild<T*>(Name);
-        EXPECT_NE(Found, nullptr) << Name;
-        return *Found;
+    // The form's control Name; null when it has none of that type.
+    template <typename T> const T* Control(const char* Name) const {
+        return Form.findChild<T*>(Name);
     }
 
     // Runs the dialog modally and lets Close end it once the loop runs.
@@ -50,9 +49,10 @@ TEST_F(CfgForm, LabelsSayTheirTextsWhereTheyBelong) {
                   {"Label2", {270, 114}, "For free updates visit:"},
                   {"Label5", {251, 132}, ProductWebAddress}};
     for (const auto& Want : Labels) {
-        const auto& Label = Control<QLabel>(Want.Name);
-        EXPECT_EQ(Label.pos(), Want.Position) << Want.Name;
-        EXPECT_EQ(Label.text(), Want.Text) << Want.Name;
+        const QLabel* Label = Control<QLabel>(Want.Name);
+        ASSERT_NE(Label, nullptr) << Want.Name;
+        EXPECT_EQ(Label->pos(), Want.Position) << Want.Name;
+        EXPECT_EQ(Label->text(), Want.Text) << Want.Name;
     }
 }
 
@@ -67,19 +67,21 @@ TEST_F(CfgForm, WebAddressLooksLikeALink) {
 }
 
 TEST_F(CfgForm, MemosHoldTheNoticeAndTheUninstallNote) {
-    const auto& Notice = Control<QTextEdit>("Memo2");
-    EXPECT_EQ(Notice.geometry(), QRect(8, 8, 192, 170));
-    EXPECT_EQ(Notice.document()->blockCount(), 13);
-    EXPECT_FALSE(Notice.isReadOnly());
+    const QTextEdit* Notice = Control<QTextEdit>("Memo2");
+    ASSERT_NE(Notice, nullptr);
+    EXPECT_EQ(Notice->geometry(), QRect(8, 8, 192, 170));
+    EXPECT_EQ(Notice->document()->blockCount(), 13);
+    EXPECT_FALSE(Notice->isReadOnly());
 
-    const auto& Note = Control<QTextEdit>("Memo1");
-    EXPECT_EQ(Note.geometry(), QRect(221, 9, 198, 66));
-    EXPECT_EQ(Note.toPlainText(), "To keep this screen saver as simple as \n"
-                                  "possible, no configuration file is used.\n"
-                                  "\n"
-                                  "To uninstall, simply remove tvrsaver.scr \n"
-                                  "from your windows directory");
-    for (QTextBlock Line = Note.document()->begin(); Line.isValid(); Line = Line.next())
+    const QTextEdit* Note = Control<QTextEdit>("Memo1");
+    ASSERT_NE(Note, nullptr);
+    EXPECT_EQ(Note->geometry(), QRect(221, 9, 198, 66));
+    EXPECT_EQ(Note->toPlainText(), "To keep this screen saver as simple as \n"
+                                   "possible, no configuration file is used.\n"
+                                   "\n"
+                                   "To uninstall, simply remove tvrsaver.scr \n"
+                                   "from your windows directory");
+    for (QTextBlock Line = Note->document()->begin(); Line.isValid(); Line = Line.next())
         EXPECT_EQ(Line.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 

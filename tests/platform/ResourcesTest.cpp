@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,12 +25,9 @@ TEST(Resources, AMissingResourceIsMissing) {
     // Each kind has its own names.
     EXPECT_TRUE(FindResourceA("MASTERXML", RT_BITMAP).isEmpty());
     EXPECT_TRUE(FindResourceA("RVBG1_JPG", RT_BITMAP).isEmpty());
-    try {
-        LoadResourceBytes("nosuchdata", RT_RCDATA);
-        FAIL() << "loaded";
-    } catch (const EResNotFound& Error) {
-        EXPECT_EQ(Error.Message(), "Resource nosuchdata not found");
-    }
+    EXPECT_THAT(
+        [] { LoadResourceBytes("nosuchdata", RT_RCDATA); },
+        testing::ThrowsMessage<EResNotFound>(testing::StrEq("Resource nosuchdata not found")));
 }
 
 TEST(Resources, TheMasterDataAndTheNameAreCarriedWhole) {

@@ -1,5 +1,6 @@
 #include "EmbeddedMaster.h"
 
+#include "data/FigureNumber.h"
 #include "data/rvconsts.h"
 #include "platform/Resources.h"
 
@@ -34,11 +35,10 @@ std::string Upper(std::string_view Text) {
     return Result;
 }
 
-// "Atlantis Guild" gives "ATLANTIS_GUILD".
-std::string ResourceForm(std::string_view Text) {
-    std::string Result = Upper(Text);
-    std::replace(Result.begin(), Result.end(), ' ', '_');
-    return Result;
+// A faction's or an expansion's icon is named after it: "Atlantis Guild" gives
+// "Atlantis_Guild_jpg".
+std::string IconName(std::string_view Word) {
+    return ToResourceName(std::string(Word)) + "_jpg";
 }
 
 void AddJpegs(std::vector<TCarried>& Carried, const std::vector<std::string>& Names, QSize Size) {
@@ -61,8 +61,8 @@ std::string ListBitmapName(std::string_view SlotPicture) {
 void AddIcons(std::vector<TCarried>& Carried) {
     for (int Faction = 0; Faction < FactionCount; ++Faction)
         if (Faction != faNone)
-            Carried.push_back({RT_RCDATA, ResourceForm(FactionNames[Faction]) + "_JPG",
-                               TFileFormat::Jpeg, QSize(1, 1), QSize(64, 64)});
+            Carried.push_back({RT_RCDATA, IconName(FactionNames[Faction]), TFileFormat::Jpeg,
+                               QSize(1, 1), QSize(64, 64)});
     AddJpegs(Carried,
              {"ATLANTISBP_JPG", "ATLANTISELEMENTAL_JPG", "NECROBP_JPG", "NECROELEMENTAL_JPG"},
              QSize(64, 64));
@@ -70,7 +70,7 @@ void AddIcons(std::vector<TCarried>& Carried) {
     // expansion's.
     std::vector<std::string> Expansions{"CASTLES_JPG", "MULTI_JPG"};
     for (int Expansion = exRebels; Expansion <= exSinister; ++Expansion)
-        Expansions.push_back(ResourceForm(ExpansionNames[Expansion]) + "_JPG");
+        Expansions.push_back(IconName(ExpansionNames[Expansion]));
     AddJpegs(Carried, Expansions, QSize(25, 25));
     for (int Stars = 1; Stars <= 3; ++Stars)
         AddJpegs(Carried, {"STAR" + std::to_string(Stars) + "_JPG"}, QSize(7 * Stars, 7));

@@ -1,14 +1,10 @@
 #include "EmbeddedMaster.h"
 
-#include "PhotoPlan.h"
+#include "data/FigureNumber.h"
 #include "data/GlobalSingletons.h"
 #include "platform/Resources.h"
 
 namespace {
-
-std::string PhotographOfNumber(const std::string& Number) {
-    return TPhotoPlan::ResourceName(QString::fromLatin1(Number)).toStdString();
-}
 
 bool IsCarried(const std::string& Name) {
     return !FindResourceA(Name, RT_RCDATA).isEmpty();
@@ -36,9 +32,7 @@ const std::vector<IFigurePtr>& EmbeddedFigures() {
 }
 
 std::string OwnPhotographName(const IFigure& Figure) {
-    if (Figure.GetKind() == fkTreasureChest)
-        return "CHEST_JPG";
-    return PhotographOfNumber(Figure.GetNumber());
+    return PictureResourceName(Figure.GetNumber(), Figure.GetKind());
 }
 
 std::string ShownPhotographName(const IFigure& Figure) {
@@ -48,6 +42,6 @@ std::string ShownPhotographName(const IFigure& Figure) {
     const std::string Sculpt = Figure.GetSculptOrBaseNumber();
     if (Sculpt.empty())
         return {};
-    const std::string Fallback = PhotographOfNumber(Sculpt);
+    const std::string Fallback = PictureResourceName(Sculpt, Figure.GetKind());
     return IsCarried(Fallback) ? Fallback : std::string();
 }

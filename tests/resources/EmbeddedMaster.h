@@ -13,6 +13,7 @@ const TFigListMaster& EmbeddedMasterList();
 const std::vector<IFigurePtr>& EmbeddedFigures();
 
 // The photograph the card asks for first: the number's own, or the one picture of all chests.
+// Names are looked up without regard to case.
 std::string OwnPhotographName(const IFigure& Figure);
 
 // The photograph the card ends up showing: its own, else that of its sculpt or base figure;

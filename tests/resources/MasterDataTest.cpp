@@ -1,12 +1,12 @@
 #include "EmbeddedMaster.h"
 
+#include "data/FigureNumber.h"
 #include "data/StrToInt.h"
 #include "data/rvconsts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -14,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A letter and three digits: "R001". Chests ("D101 Chest"), variants and special codes are not.
-bool IsPlainNumber(const std::string& Number) {
-    return Number.size() == 4 && std::isupper(static_cast<unsigned char>(Number[0])) &&
-           std::all_of(Number.begin() + 1, Number.end(),
-                       [](char C) { return std::isdigit(static_cast<unsigned char>(C)); });
-}
 
 std::vector<IFigurePtr> FiguresWhere(const std::function<bool(const IFigure&)>& Wanted) {
     std::vector<IFigurePtr> Result;
@@ -82,11 +75,10 @@ TEST(MasterData, EveryMultiBaseFigureHasFourParts) {
     });
     ASSERT_EQ(Heads.size(), 9u);
     for (const IFigurePtr& Head : Heads) {
-        const int First = StrToInt(Head->GetNumber().substr(1));
-        EXPECT_EQ((First - 1) % 4, 0) << Head->GetNumber();
-        for (int Part = First; Part < First + 4; ++Part) {
-            const std::string Key =
-                "V" + std::string(Part < 10 ? "00" : "0") + std::to_string(Part);
+        const TMultiBasePlace Place = MultiBasePlaceOf(Head->GetNumber());
+        EXPECT_EQ(Place.Position, 0) << Head->GetNumber();
+        for (int64_t Part = Place.Index; Part < Place.Index + 4; ++Part) {
+            const std::string Key = MultiBaseNumber(Part);
             EXPECT_TRUE(Parts->GetInterface(Key)) << Key;
         }
     }

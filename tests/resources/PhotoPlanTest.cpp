@@ -1,18 +1,29 @@
 #include "PhotoPlan.h"
 
+#include "MasterFigures.h"
+
 #include "data/Exceptions.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
-TArtFigure Figure(const QString& Number, const QString& Sculpt = {}) {
-    TArtFigure Result;
-    Result.Number = Number;
-    Result.Sculpt = Sculpt;
-    return Result;
+// Figure entries of the numbers given, each with the sculpt after its "/", if any: "R002/R001".
+std::vector<IFigurePtr> Figures(const std::vector<std::string>& NumbersAndSculpts) {
+    std::string Text = "<master>";
+    for (const std::string& Item : NumbersAndSculpts) {
+        const size_t Slash = Item.find('/');
+        Text += "<fig num=\"" + Item.substr(0, Slash) + "\"";
+        if (Slash != std::string::npos)
+            Text += " sculpt=\"" + Item.substr(Slash + 1) + "\"";
+        Text += "/>";
+    }
+    return TMasterFigures::Parse(Text + "</master>");
 }
 
 QStringList PhotoNames(const TPhotoPlan& Plan) {
@@ -24,53 +35,74 @@ QStringList PhotoNames(const TPhotoPlan& Plan) {
 
 } // namespace
 
-TEST(PhotoPlanTest, ResourceNameFollowsTheCardsLookup) {
+// The names the card asks for, in the capitals the collection files them under.
+TEST(PhotoPlanTest, PhotoNameIsTheCardsPictureNameInCapitals) {
     const struct {
         const char* Number;
-        const char* Name;
+        TFigureKind Kind;
+        QString Name;
     } Cases[] = {
-        {"R001", "R001_JPG"},   {"003", "R003_JPG"},    {"S4hd", "S4HD_JPG"},
-        {" W012 ", "W012_JPG"}, {"A.B-C", "A_B_C_JPG"}, {"C001", "C001_JPG"},
+        {"R001", fkOrdinary, "R001_JPG"},
+        {"003", fkOrdinary, "R003_JPG"},
+        {"S4hd", fkOrdinary, "S4HD_JPG"},
+        {" W012 ", fkMounted, "W012_JPG"},
+        {"D101 Chest", fkTreasureChest, "CHEST_JPG"},
+        {"V005 Lite", fkMultiBasePart, "V005_LITE_JPG"},
+        {"C001", fkCastlePiece, "C001_JPG"},
+        // Windows-1252 bytes: 0x9A is a small s with caron, whose capital is 0x8A.
+        {"S\x9a"
+         "01",
+         fkOrdinary,
+         QString::fromUtf8("S\u0160"
+                           "01_JPG")},
     };
     for (const auto& Case : Cases)
-        EXPECT_EQ(TPhotoPlan::ResourceName(Case.Number), Case.Name) << Case.Number;
+        EXPECT_EQ(TPhotoPlan::PhotoName(Case.Number, Case.Kind), Case.Name) << Case.Number;
 }
 
 TEST(PhotoPlanTest, ChestsAndLaterMultiBasePartsGetNoPhotograph) {
-    const std::vector<TArtFigure> Figures{Figure("D101 Chest"), Figure("V001"), Figure("V002"),
-                                          Figure("V003"),       Figure("V004"), Figure("V005"),
-                                          Figure("R001")};
-    const TPhotoPlan Plan(Figures, {});
-    EXPECT_EQ(PhotoNames(Plan), QStringList({"V001_JPG", "V005_JPG", "R001_JPG"}));
-    EXPECT_TRUE(Plan.Missing().isEmpty());
+    const TPhotoPlan Plan(
+        Figures({"D101 Chest", "V001", "V002", "V003", "V004", "V005", "R001", "V101", "V102"}),
+        {});
+    EXPECT_EQ(PhotoNames(Plan), QStringList({"V001_JPG", "V005_JPG", "R001_JPG", "V101_JPG"}));
+    EXPECT_TRUE(Plan.Missing().empty());
 }
 
 TEST(PhotoPlanTest, LeftOutFiguresFallBackToTheirSculpt) {
-    const std::vector<TArtFigure> Figures{Figure("R001"), Figure("R002", "R001"),
-                                          Figure("R003", "R001")};
-    const TPhotoPlan Plan(Figures, {"R003"});
+    const TPhotoPlan Plan(Figures({"R001", "R002/R001", "R003/R001"}), {"R003"});
     EXPECT_EQ(PhotoNames(Plan), QStringList({"R001_JPG", "R002_JPG"}));
-    EXPECT_EQ(Plan.Missing(), QStringList({"R003"}));
+    EXPECT_EQ(Plan.Missing(), std::vector<std::string>{"R003"});
 }
 
 TEST(PhotoPlanTest, LeftOutFigureWithoutASculptPhotographIsAnError) {
-    const std::vector<TArtFigure> Figures{
-        Figure("R001"),
-        Figure("R002", "R001"),
-        Figure("R003"),               // no sculpt at all
-        Figure("R004", "R004"),       // its own sculpt
-        Figure("R005", "D101 Chest"), // a sculpt without a photograph
-        Figure("R006", "R002"),       // a sculpt that is itself left out
-    };
+    const auto All = Figures({
+        "R001", "R002/R001",
+        "R003",            // no sculpt at all
+        "R004/R004",       // its own sculpt
+        "R005/D101 Chest", // a sculpt without a photograph
+        "R006/R002",       // a sculpt that is itself left out
+    });
     for (const char* Number : {"R003", "R004", "R005"})
-        EXPECT_THROW(TPhotoPlan(Figures, {QString(Number)}), Exception) << Number;
-    EXPECT_THROW(TPhotoPlan(Figures, {"R002", "R006"}), Exception);
+        EXPECT_THROW(TPhotoPlan(All, {Number}), Exception) << Number;
+    EXPECT_THROW(TPhotoPlan(All, {"R002", "R006"}), Exception);
+}
+
+// The plan takes the number and the sculpt the program reads: a child element's, not the
+// attribute beside it.
+TEST(PhotoPlanTest, ChildElementsNameAndFallBack) {
+    const auto All = TMasterFigures::Parse(R"(<master>
+        <fig num="R001"/>
+        <fig num="R009"><num>R002</num></fig>
+        <fig num="R003" sculpt="R007"><sculpt>R001</sculpt></fig>
+        </master>)");
+    const TPhotoPlan Plan(All, {"R003"});
+    EXPECT_EQ(PhotoNames(Plan), QStringList({"R001_JPG", "R002_JPG"}));
+    EXPECT_EQ(Plan.Missing(), std::vector<std::string>{"R003"});
 }
 
 TEST(PhotoPlanTest, SizesStayWithinThePhotographFrame) {
-    const std::vector<TArtFigure> Figures{Figure("R001"), Figure("C001"), Figure("V001"),
-                                          Figure("T001"), Figure("X004"), Figure("S4HD")};
-    const TPhotoPlan Plan(Figures, {});
+    const TPhotoPlan Plan(Figures({"R001", "C001", "V001", "T001", "X004", "S4HD"}), {});
+    ASSERT_EQ(Plan.Photos().size(), 6u);
     for (const TPhoto& Photo : Plan.Photos()) {
         EXPECT_TRUE(Photo.Size.width() >= 80 && Photo.Size.width() <= 153)
             << Photo.Name.toStdString();

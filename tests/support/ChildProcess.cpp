@@ -1,0 +1,132 @@
+#include "ChildProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace {
+
+std::vector<char*> CStrings(const std::vector<std::string>& Texts) {
+    std::vector<char*> Pointers;
+    for (const std::string& Text : Texts)
+        Pointers.push_back(const_cast<char*>(Text.c_str()));
+    Pointers.push_back(nullptr);
+    return Pointers;
+}
+
+void Close(int& Fd) {
+    if (Fd >= 0)
+        close(Fd);
+    Fd = -1;
+}
+
+} // namespace
+
+TChildProcess::TPipe::~TPipe() {
+    Close(Read);
+    Close(Write);
+}
+
+bool TChildProcess::TPipe::Connect(posix_spawn_file_actions_t& Actions, int Target) {
+    int Ends[2];
+    if (pipe2(Ends, O_CLOEXEC) != 0)
+        return false;
+    Read = Ends[0];
+    Write = Ends[1];
+    fcntl(Read, F_SETFL, O_NONBLOCK);
+    posix_spawn_file_actions_adddup2(&Actions, Write, Target);
+    return true;
+}
+
+void TChildProcess::TPipe::Started() {
+    Close(Write);
+}
+
+void TChildProcess::TPipe::Drain() {
+    char Buffer[4096];
+    while (Read >= 0) {
+        const ssize_t Count = read(Read, Buffer, sizeof Buffer);
+        if (Count < 0)
+            return; // nothing more for now
+        if (Count == 0)
+            Close(Read); // the child closed its end
+        else
+            Text.append(Buffer, Count);
+    }
+}
+
+TChildProcess::TChildProcess(const std::string& Program, const std::vector<std::string>& Arguments,
+                             const std::vector<std::string>& Environment,
+                             const TChildOptions& Options) {
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    bool Connected = FOutput.Connect(Actions, STDOUT_FILENO);
+    if (Options.CollectErrors)
+        Connected = Connected && FErrors.Connect(Actions, STDERR_FILENO);
+    if (!Options.WorkingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&Actions, Options.WorkingFolder.c_str());
+    std::vector<std::string> Argv{Program};
+    Argv.insert(Argv.end(), Arguments.begin(), Arguments.end());
+    const int Error = Connected ? posix_spawnp(&FPid, Program.c_str(), &Actions, nullptr,
+                                               CStrings(Argv).data(), CStrings(Environment).data())
+                                : -1;
+    posix_spawn_file_actions_destroy(&Actions);
+    if (Error != 0)
+        throw std::runtime_error("cannot start " + Program);
+    FOutput.Started();
+    FErrors.Started();
+}
+
+TChildProcess::~TChildProcess() {
+    if (Running()) {
+        kill(FPid, SIGKILL);
+        Reap(0);
+    }
+}
+
+void TChildProcess::Reap(int Options) {
+    int Status = 0;
+    if (!FStatus && waitpid(FPid, &Status, Options) == FPid)
+        FStatus = Status;
+}
+
+std::optional<int> TChildProcess::WaitForExit(std::chrono::milliseconds Bound) {
+    const auto Deadline = std::chrono::steady_clock::now() + Bound;
+    while (Running() && std::chrono::steady_clock::now() < Deadline)
+        AwaitOutput(std::chrono::milliseconds(10));
+    if (!FStatus || !WIFEXITED(*FStatus))
+        return std::nullopt;
+    return WEXITSTATUS(*FStatus);
+}
+
+void TChildProcess::AwaitOutput(std::chrono::milliseconds Bound) {
+    // Closed pipes have a negative descriptor, which poll skips.
+    pollfd Pipes[] = {{FOutput.Read, POLLIN, 0}, {FErrors.Read, POLLIN, 0}};
+    if (poll(Pipes, 2, static_cast<int>(Bound.count())) > 0) {
+        FOutput.Drain();
+        FErrors.Drain();
+    }
+}
+
+bool TChildProcess::Running() {
+    Reap(WNOHANG);
+    return !FStatus;
+}
+
+void TChildProcess::Signal(int Number) {
+    kill(FPid, Number);
+}
+
+const std::string& TChildProcess::Output() {
+    FOutput.Drain();
+    return FOutput.Text;
+}
+
+const std::string& TChildProcess::Errors() {
+    FErrors.Drain();
+    return FErrors.Text;
+}
