@@ -2,8 +2,8 @@
 
 #include "data/FigureListDef.h"
 #include "data/SaveDifferences.h"
-#include "host/FormFont.h"
 #include "platform/AnsiString.h"
+#include "platform/FormFont.h"
 
 #include <QGuiApplication>
 #include <QLabel>

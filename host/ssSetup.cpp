@@ -1,8 +1,8 @@
 #include "host/ssSetup.h"
 
-#include "host/FormFont.h"
 #include "host/ProductInfo.h"
 #include "platform/Application.h"
+#include "platform/FormFont.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -11,11 +11,12 @@
 #include "data/GlobalSingletons.h"
 #include "data/StringHash.h"
 #include "data/rvconsts.h"
-#include "host/JsonWriter.h"
 #include "platform/Resources.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
+
+#include <nlohmann/json.hpp>
 
 #include <exception>
 #include <iostream>
@@ -37,115 +38,82 @@ void UseMasterData(const std::string& FileName) {
         SetMasterTextSource([FileName] { return LoadFileText(FileName); });
 }
 
-void WriteText(TJsonWriter& Json, const std::string& Ansi) {
-    Json.String(AnsiToUtf8(Ansi));
+using TJson = nlohmann::ordered_json;
+
+TJson Text(const std::string& Ansi) {
+    return AnsiToUtf8(Ansi);
 }
 
 // The list's entries as an array; null for no list.
-void WriteTexts(TJsonWriter& Json, const IStringListPtr& List) {
-    if (!List) {
-        Json.Null();
-        return;
-    }
-    Json.BeginArray();
+TJson Texts(const IStringListPtr& List) {
+    if (!List)
+        return nullptr;
+    TJson Entries = TJson::array();
     for (int Index = 0; Index < List->GetCount(); ++Index)
-        WriteText(Json, List->GetString(Index));
-    Json.EndArray();
+        Entries.push_back(Text(List->GetString(Index)));
+    return Entries;
 }
 
-void WriteClick(TJsonWriter& Json, const IFigure& Figure, int Click) {
-    Json.BeginObject();
-    Json.Key("stats");
-    Json.BeginObject();
+TJson ClickOf(const IFigure& Figure, int Click) {
+    TJson Stats = TJson::object();
     for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal) {
         const std::string Value = Figure.GetStat(Click, static_cast<TFigStats>(Ordinal));
-        if (!Value.empty()) {
-            Json.Key(std::to_string(Ordinal));
-            WriteText(Json, Value);
-        }
+        if (!Value.empty())
+            Stats[std::to_string(Ordinal)] = Text(Value);
     }
-    Json.EndObject();
-    Json.Key("abilities");
-    Json.BeginArray();
+    TJson Abilities = TJson::array();
     for (const TFigStats Ability : Figure.GetClickAbilities(Click))
-        Json.Integer(Ability);
-    Json.EndArray();
-    Json.EndObject();
+        Abilities.push_back(Ability);
+    return {{"stats", Stats}, {"abilities", Abilities}};
 }
 
-void WriteFigure(TJsonWriter& Json, const IFigure& Figure) {
-    Json.BeginObject();
-    Json.Key("number");
-    WriteText(Json, Figure.GetNumber());
-    Json.Key("name");
-    WriteText(Json, Figure.GetName());
-    Json.Key("fields");
-    Json.BeginArray();
+TJson FigureOf(const IFigure& Figure) {
+    TJson Fields = TJson::array();
     for (int Index = 0; Index < FieldCount; ++Index)
-        WriteText(Json, Figure.GetField(Index));
-    Json.EndArray();
-    Json.Key("level");
-    Json.Integer(Figure.GetLevel());
-    Json.Key("kind");
-    Json.Integer(Figure.GetKind());
-    Json.Key("expansion");
-    Json.Integer(Figure.GetExpansion());
-    Json.Key("factions");
-    Json.Integer(Figure.GetFactions());
-    Json.Key("rank");
-    Json.Integer(Figure.GetRank());
-    Json.Key("points");
-    Json.Integer(Figure.GetPoints());
-    Json.Key("rarity");
-    Json.Integer(Figure.GetRarity());
-    Json.Key("variant");
-    Json.Boolean(Figure.IsVariant());
-    Json.Key("baseNumber");
-    WriteText(Json, Figure.GetBaseNumber());
-    Json.Key("variants");
-    WriteTexts(Json, Figure.GetVariants());
-    Json.Key("sculptSharers");
-    WriteTexts(Json, Figure.GetSculptSharers());
-    Json.Key("tip");
-    WriteText(Json, Figure.GetTip());
-    Json.Key("tip2");
-    WriteText(Json, Figure.GetTip2());
-    Json.Key("flavor");
-    WriteText(Json, Figure.GetFlavor());
-    Json.Key("clicks");
-    Json.BeginArray();
+        Fields.push_back(Text(Figure.GetField(Index)));
+    TJson Clicks = TJson::array();
     for (int Click = 0; Click < Figure.GetClickCount(); ++Click)
-        WriteClick(Json, Figure, Click);
-    Json.EndArray();
-    Json.EndObject();
+        Clicks.push_back(ClickOf(Figure, Click));
+    return {{"number", Text(Figure.GetNumber())},
+            {"name", Text(Figure.GetName())},
+            {"fields", Fields},
+            {"level", Figure.GetLevel()},
+            {"kind", Figure.GetKind()},
+            {"expansion", Figure.GetExpansion()},
+            {"factions", Figure.GetFactions()},
+            {"rank", Figure.GetRank()},
+            {"points", Figure.GetPoints()},
+            {"rarity", Figure.GetRarity()},
+            {"variant", Figure.IsVariant()},
+            {"baseNumber", Text(Figure.GetBaseNumber())},
+            {"variants", Texts(Figure.GetVariants())},
+            {"sculptSharers", Texts(Figure.GetSculptSharers())},
+            {"tip", Text(Figure.GetTip())},
+            {"tip2", Text(Figure.GetTip2())},
+            {"flavor", Text(Figure.GetFlavor())},
+            {"clicks", Clicks}};
 }
 
 // Every part-table key, in the string list's order, with its figure.
-void WriteParts(TJsonWriter& Json, const IStringHashPtr& Parts) {
-    Json.BeginObject();
+TJson PartsOf(const IStringHashPtr& Parts) {
+    TJson Result = TJson::object();
     const IStringListPtr Keys = Parts ? Parts->GetKeys() : NewStringList();
     Keys->Sort();
     for (int Index = 0; Index < Keys->GetCount(); ++Index) {
         const std::string Key = Keys->GetString(Index);
-        Json.Key(AnsiToUtf8(Key));
-        WriteFigure(Json, *std::dynamic_pointer_cast<IFigure>(Parts->GetInterface(Key)));
+        Result[AnsiToUtf8(Key)] =
+            FigureOf(*std::dynamic_pointer_cast<IFigure>(Parts->GetInterface(Key)));
     }
-    Json.EndObject();
+    return Result;
 }
 
 void PrintMaster() {
     const TFigListMaster& Master = GetGame()->GetMasterList();
-    TJsonWriter Json;
-    Json.BeginObject();
-    Json.Key("figures");
-    Json.BeginArray();
+    TJson Figures = TJson::array();
     for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index)
-        WriteFigure(Json, *Master.FigureAt(Index));
-    Json.EndArray();
-    Json.Key("parts");
-    WriteParts(Json, Master.GetParts());
-    Json.EndObject();
-    std::cout << Json.Text() << '\n';
+        Figures.push_back(FigureOf(*Master.FigureAt(Index)));
+    const TJson Document = {{"figures", Figures}, {"parts", PartsOf(Master.GetParts())}};
+    std::cout << Document.dump() << '\n';
 }
 
 void PrintList(const std::string& FileName) {

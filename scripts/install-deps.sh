@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang-format
-    qt6-base-dev libpugixml-dev libx11-dev
+    qt6-base-dev libpugixml-dev libx11-dev nlohmann-json3-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-apps
 )

@@ -2,6 +2,7 @@
 
 #include "host/ProductInfo.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
@@ -83,6 +84,20 @@ TEST_F(CfgForm, MemosHoldTheNoticeAndTheUninstallNote) {
                                    "from your windows directory");
     for (QTextBlock Line = Note->document()->begin(); Line.isValid(); Line = Line.next())
         EXPECT_EQ(Line.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+// The layout was measured in faces of Arial's width; in the form's fonts every label and every
+// memo line keeps inside its control.
+TEST_F(CfgForm, EveryTextFitsItsControl) {
+    for (const QLabel* Label : Form.findChildren<QLabel*>())
+        EXPECT_LE(QFontMetrics(Label->font()).horizontalAdvance(Label->text()), Label->width())
+            << Label->objectName().toStdString();
+    for (const QTextEdit* Memo : Form.findChildren<QTextEdit*>()) {
+        const QFontMetrics Metrics(Memo->font());
+        for (QTextBlock Line = Memo->document()->begin(); Line.isValid(); Line = Line.next())
+            EXPECT_LE(Metrics.horizontalAdvance(Line.text()), Memo->contentsRect().width())
+                << Line.text().toStdString();
+    }
 }
 
 TEST_F(CfgForm, OkIsTheDefaultButton) {

@@ -1,0 +1,119 @@
+#include "card/CardImages.h"
+
+#include "data/Exceptions.h"
+#include "data/FigureNumber.h"
+#include "platform/AnsiString.h"
+#include "platform/Image.h"
+#include "platform/Resources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Stands in for every picture the executable does not carry.
+const std::string Substitute = "INA_JPG";
+
+QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& Source) {
+    QImage Picture;
+    if (!Picture.loadFromData(Bytes, Format))
+        throw EInvalidGraphic("Invalid " + std::string(Format) + " picture in " + Source);
+    return Picture;
+}
+
+QImage ResourcePicture(const std::string& Name, TResourceKind Kind, const char* Format) {
+    return Decoded(LoadResourceBytes(Name, Kind), Format, "resource " + Name);
+}
+
+// The entry of Folder called Name without regard to case; of several, the first in code order,
+// so that the choice never depends on the order the file system lists them in.
+QString EntryNamed(const QDir& Folder, const QString& Name, QDir::Filters Kind) {
+    QStringList Matches = Folder.entryList(Kind | QDir::NoDotAndDotDot | QDir::Hidden);
+    Matches.removeIf(
+        [&](const QString& Entry) { return Entry.compare(Name, Qt::CaseInsensitive) != 0; });
+    return Matches.isEmpty() ? QString() : *std::min_element(Matches.begin(), Matches.end());
+}
+
+// "pics/L018.jpg" for figure L018, as the folder and the file are spelt; empty when missing.
+QString PicsFileOf(const std::string& Number) {
+    const QString Folder = EntryNamed(QDir::current(), "pics", QDir::Dirs);
+    if (Folder.isEmpty())
+        return {};
+    const QString File = EntryNamed(QDir(Folder), FromAnsi(Number) + ".jpg", QDir::Files);
+    return File.isEmpty() ? QString() : Folder + "/" + File;
+}
+
+QImage FilePicture(const QString& Path) {
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly))
+        throw EFOpenError(ToAnsi(Path));
+    return Decoded(File.readAll(), "JPG", ToAnsi(Path));
+}
+
+} // namespace
+
+QColor ColorOfName(const std::string& Text) {
+    static const std::pair<const char*, QColor> Words[] = {
+        {"GREEN", QColor(0, 128, 0)},    {"RED", QColor(255, 0, 0)},
+        {"BLUE", QColor(0, 0, 255)},     {"BLACK", QColor(0, 0, 0)},
+        {"YELLOW", QColor(128, 128, 0)}, {"GREY", QColor(128, 128, 128)},
+        {"ORANGE", QColor(255, 128, 0)},
+    };
+    const QString Name = FromAnsi(Text);
+    for (const auto& [Word, Colour] : Words)
+        if (Name.contains(QLatin1String(Word), Qt::CaseInsensitive))
+            return Colour;
+    return QApplication::palette().color(QPalette::Button);
+}
+
+bool LoadResourceGraphic(QImage& Graphic, const std::string& Name) {
+    const bool Found = !FindResourceA(Name, RT_RCDATA).isEmpty();
+    Graphic = ResourcePicture(Found ? Name : Substitute, RT_RCDATA, "JPG");
+    return Found;
+}
+
+bool LoadResourceBitmap(QImage& Bitmap, const std::string& Name) {
+    for (const TResourceKind Kind : {RT_RCDATA, RT_BITMAP}) {
+        if (!FindResourceA(Name, Kind).isEmpty()) {
+            Bitmap = ResourcePicture(Name, Kind, "BMP");
+            return true;
+        }
+    }
+    LoadResourceGraphic(Bitmap, Substitute);
+    return false;
+}
+
+bool LoadImageResource(TImage& Image, const std::string& Name, bool AsBitmap) {
+    QImage Picture;
+    const bool Found =
+        AsBitmap ? LoadResourceBitmap(Picture, Name) : LoadResourceGraphic(Picture, Name);
+    Image.resize(Picture.size());
+    Image.SetPicture(Picture, Name, AsBitmap && Found);
+    Image.setVisible(Found);
+    return Found;
+}
+
+void ShowInFront(QWidget& Control, bool Visible) {
+    Control.setVisible(Visible);
+    if (Visible)
+        Control.raise();
+}
+
+void LoadFigurePicture(TImage& Image, const IFigure& Figure) {
+    const std::string Number = Figure.GetNumber();
+    if (const QString File = PicsFileOf(Number); !File.isEmpty()) {
+        Image.SetPicture(FilePicture(File), ToAnsi(File));
+        return;
+    }
+    if (LoadImageResource(Image, PictureResourceName(Number, Figure.GetKind())))
+        return;
+    if (const std::string Sculpt = Figure.GetSculptOrBaseNumber(); !Sculpt.empty())
+        LoadImageResource(Image, PictureResourceName(Sculpt, Figure.GetKind()));
+}

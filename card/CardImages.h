@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/FigureDef.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+
+class QWidget;
+class TImage;
+
+// Finding the card's pictures by name: resources of the executable (names compared without
+// regard to case), the photographs of the pics folder, and the colours of the colour words.
+
+// The colour of the first of the words GREEN, RED, BLUE, BLACK, YELLOW, GREY, ORANGE that Text
+// contains, case ignored ("REDBOOTCIRCLE" is red); the button-face colour when it holds none.
+QColor ColorOfName(const std::string& Text);
+
+// Decodes the JPEG resource Name into Graphic. A missing resource is no error: Graphic gets the
+// 5 x 5 substitute picture INA_JPG and the result is false. Undecodable data raises
+// EInvalidGraphic.
+bool LoadResourceGraphic(QImage& Graphic, const std::string& Name);
+
+// The same for a bitmap (a BMP file), found among the data resources or, failing that, the
+// bitmap resources. A missing one gets the same JPEG substitute and false.
+bool LoadResourceBitmap(QImage& Bitmap, const std::string& Name);
+
+// Gives Image the picture resource Name (a bitmap when AsBitmap, else a JPEG) and the picture's
+// size, and shows it; a missing picture leaves it hidden with the substitute. Returns whether
+// Name was found.
+bool LoadImageResource(TImage& Image, const std::string& Name, bool AsBitmap = false);
+
+// Shows or hides Control; a shown one comes in front of its siblings.
+void ShowInFront(QWidget& Control, bool Visible);
+
+// Puts Figure's photograph into Image. A file pics/NUMBER.jpg below the current directory, folder
+// and file named without regard to case, comes first and leaves Image's size and visibility as
+// they are; it raises EInvalidGraphic naming the file when it is no JPEG picture. Otherwise the
+// figure's picture resource, failing that its sculpt's or base figure's; when neither exists
+// Image is hidden.
+void LoadFigurePicture(TImage& Image, const IFigure& Figure);

@@ -1,0 +1,198 @@
+#include "card/CardImages.h"
+
+#include "data/Exceptions.h"
+#include "data/FigureDef.h"
+#include "data/XmlTree.h"
+#include "platform/Image.h"
+#include "tests/data/CurrentFolder.h"
+#include "tests/data/TempFolder.h"
+#include "tests/platform/QtPrinters.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPalette>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+IFigurePtr FigureFrom(const std::string& EntryText) {
+    const auto Document = ParseXmlText(EntryText);
+    return NewFigure(FirstChild(Document->Node()));
+}
+
+// The bytes of a JPEG file of a picture of Size.
+std::string JpegOf(QSize Size) {
+    QImage Picture(Size, QImage::Format_RGB32);
+    Picture.fill(Qt::darkCyan);
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    Picture.save(&Buffer, "JPG");
+    return Bytes.toStdString();
+}
+
+TEST(ColorOfName, TheFirstColourWordInTableOrderDecides) {
+    const struct {
+        const char* Text;
+        QColor Want;
+    } Cases[] = {
+        {"GREEN", QColor(0, 128, 0)},
+        {"red_jpg", QColor(255, 0, 0)},
+        {"REDBOOTCIRCLE", QColor(255, 0, 0)},
+        {"redbootcircle", QColor(255, 0, 0)},
+        {"RedBootCircle", QColor(255, 0, 0)},
+        {"blueCircle_jpg", QColor(0, 0, 255)},
+        {"BLACKSTAR", QColor(0, 0, 0)},
+        {"yellow_jpg", QColor(128, 128, 0)},
+        {"greyboot", QColor(128, 128, 128)},
+        {"orangestart_jpg", QColor(255, 128, 0)},
+        // Words are tried in the table's order, not found by their place in the text.
+        {"REDGREEN", QColor(0, 128, 0)},
+        {"BLACKRED", QColor(255, 0, 0)},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(ColorOfName(Case.Text), Case.Want) << Case.Text;
+}
+
+TEST(ColorOfName, ATextWithoutColourWordIsButtonFace) {
+    const QColor ButtonFace = QApplication::palette().color(QPalette::Button);
+    for (const char* Text : {"", "skull_jpg", "PURPLE", "GRE EN"})
+        EXPECT_EQ(ColorOfName(Text), ButtonFace) << Text;
+}
+
+TEST(ResourcePictures, AreDecodedByName) {
+    QImage Picture;
+    EXPECT_TRUE(LoadResourceGraphic(Picture, "blank_jpg"));
+    EXPECT_EQ(Picture.size(), QSize(28, 28));
+    EXPECT_TRUE(LoadResourceBitmap(Picture, "Hero_Level_3"));
+    EXPECT_EQ(Picture.size(), QSize(20, 20));
+    // The arc diagrams are bitmap resources, found all the same.
+    EXPECT_TRUE(LoadResourceBitmap(Picture, "90base_bmp"));
+    EXPECT_EQ(Picture.size(), QSize(65, 65));
+}
+
+// A missing picture, JPEG or bitmap, is no error: the 5 x 5 substitute stands in.
+TEST(ResourcePictures, AMissingOneGetsTheSubstitute) {
+    QImage Picture;
+    EXPECT_FALSE(LoadResourceGraphic(Picture, "nosuchpicture_jpg"));
+    EXPECT_EQ(Picture.size(), QSize(5, 5));
+    Picture = QImage();
+    EXPECT_FALSE(LoadResourceBitmap(Picture, "HERO_LEVEL_9"));
+    EXPECT_EQ(Picture.size(), QSize(5, 5));
+}
+
+// An image control on a form, shown or hidden as the case needs.
+class ImageControl : public testing::Test {
+protected:
+    QWidget Form;
+    TImage& Image = *new TImage(&Form);
+};
+
+TEST_F(ImageControl, TakesAPicturesSizeAndIsShown) {
+    const struct {
+        const char* Name;
+        bool AsBitmap;
+        QSize Size;
+    } Cases[] = {{"blank_jpg", false, {28, 28}},
+                 {"WideBlank_Jpg", false, {56, 28}},
+                 {"HERO_LEVEL_1", true, {20, 20}}};
+    for (const auto& Case : Cases) {
+        Image.hide();
+        EXPECT_TRUE(LoadImageResource(Image, Case.Name, Case.AsBitmap)) << Case.Name;
+        EXPECT_EQ(Image.size(), Case.Size) << Case.Name;
+        EXPECT_FALSE(Image.isHidden()) << Case.Name;
+        EXPECT_EQ(Image.PictureName(), Case.Name);
+    }
+}
+
+TEST_F(ImageControl, IsHiddenWithTheSubstituteWhenThePictureIsMissing) {
+    for (const bool AsBitmap : {false, true}) {
+        Image.show();
+        EXPECT_FALSE(LoadImageResource(Image, "nosuchpicture_jpg", AsBitmap));
+        EXPECT_EQ(Image.size(), QSize(5, 5));
+        EXPECT_TRUE(Image.isHidden());
+    }
+}
+
+TEST_F(ImageControl, ShowInFrontRaisesOnlyWhenShowing) {
+    auto& Other = *new TImage(&Form);
+    ShowInFront(Image, true);
+    EXPECT_FALSE(Image.isHidden());
+    EXPECT_EQ(Form.children().last(), &Image);
+    ShowInFront(Other, false);
+    EXPECT_TRUE(Other.isHidden());
+    EXPECT_EQ(Form.children().last(), &Image);
+}
+
+// A figure's photograph, looked for in a pics folder below a current directory of the test's own.
+class FigurePicture : public ImageControl {
+protected:
+    void Load(const std::string& Entry) { LoadFigurePicture(Image, *FigureFrom(Entry)); }
+
+    TTempFolder Folder;
+    TCurrentFolder Current{Folder.Folder()};
+};
+
+TEST_F(FigurePicture, ComesFromTheResourceOfItsNumber) {
+    Load(R"(<fig num="R003"/>)");
+    EXPECT_EQ(Image.PictureName(), "R003_jpg");
+    EXPECT_FALSE(Image.isHidden());
+    EXPECT_EQ(Image.size(), Image.Picture().size());
+}
+
+// The file replaces the resource and leaves the control's size and visibility alone.
+TEST_F(FigurePicture, AFileInThePicsFolderComesFirst) {
+    Folder.Write("pics/R003.jpg", JpegOf({40, 30}));
+    Image.setGeometry(24, 72, 153, 153);
+    Image.hide();
+    Load(R"(<fig num="R003"/>)");
+    EXPECT_EQ(Image.PictureName(), "pics/R003.jpg");
+    EXPECT_EQ(Image.Picture().size(), QSize(40, 30));
+    EXPECT_EQ(Image.geometry(), QRect(24, 72, 153, 153));
+    EXPECT_TRUE(Image.isHidden());
+}
+
+TEST_F(FigurePicture, TheFilesNameMayBeSpeltInAnyCase) {
+    Folder.Write("Pics/l018.JPG", JpegOf({40, 30}));
+    Load(R"(<fig num="L018" sculpt="L016"/>)");
+    EXPECT_EQ(Image.PictureName(), "Pics/l018.JPG");
+}
+
+TEST_F(FigurePicture, OfTwoFilesWithTheNameTheFirstInCodeOrderServes) {
+    Folder.Write("pics/r003.jpg", JpegOf({41, 30}));
+    Folder.Write("pics/R003.JPG", JpegOf({40, 30}));
+    Load(R"(<fig num="R003"/>)");
+    EXPECT_EQ(Image.PictureName(), "pics/R003.JPG");
+}
+
+TEST_F(FigurePicture, AFileThatIsNoJpegIsAnErrorNamingIt) {
+    Folder.Write("pics/R003.jpg", "no picture at all");
+    EXPECT_THAT([&] { Load(R"(<fig num="R003"/>)"); },
+                ThrowsMessage<EInvalidGraphic>(HasSubstr("pics/R003.jpg")));
+}
+
+// L018 has no photograph of its own; it shares the sculpt of L016.
+TEST_F(FigurePicture, FallsBackToTheSculptsPhotograph) {
+    Load(R"(<fig num="L018" sculpt="L016"/>)");
+    EXPECT_EQ(Image.PictureName(), "L016_jpg");
+    EXPECT_FALSE(Image.isHidden());
+}
+
+TEST_F(FigurePicture, IsHiddenWhenNeitherPhotographExists) {
+    Image.show();
+    Load(R"(<fig num="Q998" sculpt="Q999"/>)");
+    EXPECT_TRUE(Image.isHidden());
+    Image.show();
+    Load(R"(<fig num="Q998"/>)");
+    EXPECT_TRUE(Image.isHidden());
+}
+
+} // namespace
