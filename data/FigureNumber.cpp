@@ -2,6 +2,9 @@
 
 #include "data/StrToInt.h"
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 
 bool IsDigit(char Character) {
@@ -45,6 +48,29 @@ std::string MultiBaseNumber(int64_t Index) {
     while (Number.size() < 4)
         Number.insert(1, "0");
     return Number;
+}
+
+bool IsMultiBaseNumber(const std::string& Number) {
+    return Number.starts_with('*') || Number.starts_with('V');
+}
+
+int HeroLevelOfName(const std::string& Name) {
+    const char Last = Name.empty() ? '\0' : Name.back();
+    return Last >= '1' && Last <= '4' ? Last - '0' : 5;
+}
+
+std::string PartNumber(const std::string& Number, int Offset) {
+    const std::optional<int32_t> Index =
+        Number.size() < 4 ? std::nullopt : TryStrToInt(Number.substr(1, 3));
+    if (!Index)
+        return Number;
+    char Digits[16];
+    std::snprintf(Digits, sizeof Digits, "%03lld", static_cast<long long>(*Index) + Offset);
+    return Number.substr(0, 1) + Digits + Number.substr(4);
+}
+
+std::string FigureKey(const std::string& Number) {
+    return Number.starts_with('*') ? "V" + Number.substr(1) : Number;
 }
 
 std::string ToResourceName(const std::string& Text) {

@@ -30,6 +30,23 @@ TMultiBasePlace MultiBasePlaceOf(const std::string& Number);
 // "V" and Index, zeros put after the "V" up to four characters: 5 gives "V005".
 std::string MultiBaseNumber(int64_t Index);
 
+// The front of a figure of several bases: its number starts with "V", or with "*" as list files
+// write it.
+bool IsMultiBaseNumber(const std::string& Number);
+
+// A hero's level variants are named with their level, 1 to 4, at the end; any other name is the
+// hero at full strength, level 5.
+int HeroLevelOfName(const std::string& Name);
+
+// The number of part Offset (0 front, 1 left, 2 right, 3 back) of the multi-base figure Number:
+// the three characters after the first counted on by Offset, the rest kept ("V005 Mature", 1
+// gives "V006 Mature"); Number itself when those characters are no number.
+std::string PartNumber(const std::string& Number, int Offset);
+
+// Two figures are the same card when their keys are equal: the number, a leading "*" read as the
+// "V" it stands for in list files.
+std::string FigureKey(const std::string& Number);
+
 // Leading and trailing blanks and control characters removed, every blank, full stop and hyphen
 // made an underscore: "D101 Chest" gives "D101_Chest".
 std::string ToResourceName(const std::string& Text);

@@ -30,7 +30,7 @@ public:
     void SetItemHeight(int Height);
     int ItemHeight() const { return FItemHeight; }
 
-    TNotifyEvent OnChange;
+    TControlEvent OnChange;
     TDrawItemEvent OnDrawItem;
 
     // Prepares Canvas for item Index and has it drawn: by OnDrawItem, or as plain text without it.

@@ -14,7 +14,7 @@ class QWidget;
 using TMouseMoveEvent =
     std::function<void(QWidget& Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
 // Something happened to the control (a click, a change, a resize).
-using TNotifyEvent = std::function<void(QWidget& Sender)>;
+using TControlEvent = std::function<void(QWidget& Sender)>;
 
 // What every control of the forms carries besides its widget: the tag and hint that the card's
 // hover logic reads, the pointer-movement handler, and what an inspection of a window reports

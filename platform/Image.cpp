@@ -28,17 +28,21 @@ void TImage::SetTransparent(bool Transparent) {
     UpdateShown();
 }
 
+QImage WithoutBottomLeftColour(const QImage& Bitmap) {
+    if (Bitmap.isNull())
+        return Bitmap;
+    QImage Shown = Bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb Key = Shown.pixel(0, Shown.height() - 1);
+    for (int Y = 0; Y < Shown.height(); ++Y)
+        for (int X = 0; X < Shown.width(); ++X)
+            if (Shown.pixel(X, Y) == Key)
+                Shown.setPixel(X, Y, qRgba(0, 0, 0, 0));
+    return Shown;
+}
+
 // Worked out once per picture, not on every paint.
 void TImage::UpdateShown() {
-    FShown = FPicture;
-    if (FTransparent && FBitmap && !FPicture.isNull()) {
-        FShown = FPicture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb Key = FShown.pixel(0, FShown.height() - 1);
-        for (int Y = 0; Y < FShown.height(); ++Y)
-            for (int X = 0; X < FShown.width(); ++X)
-                if (FShown.pixel(X, Y) == Key)
-                    FShown.setPixel(X, Y, qRgba(0, 0, 0, 0));
-    }
+    FShown = FTransparent && FBitmap ? WithoutBottomLeftColour(FPicture) : FPicture;
     update();
 }
 

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// Bitmap with every pixel of its bottom-left pixel's colour see-through, as transparent bitmaps
+// are drawn.
+QImage WithoutBottomLeftColour(const QImage& Bitmap);
+
 // A picture on a form, drawn at its own size from the top-left corner, centred, or stretched over
 // the control. Nothing of the control outside the picture is painted. A transparent image leaves
 // out the bottom-left colour of a bitmap picture, so that the card shows through around a marker;

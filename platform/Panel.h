@@ -21,7 +21,7 @@ public:
     TBevelCut BevelOuter() const { return FBevelOuter; }
 
     // Runs with Qt's resize event: at once for a shown panel, on showing for a hidden one.
-    TNotifyEvent OnResize;
+    TControlEvent OnResize;
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

@@ -13,7 +13,7 @@ class TScrollBar : public QScrollBar, public TControl {
 public:
     explicit TScrollBar(Qt::Orientation Kind, QWidget* Parent = nullptr);
 
-    TNotifyEvent OnChange;
+    TControlEvent OnChange;
 
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;

@@ -24,7 +24,7 @@ public:
     void SetDown(bool Down);
     bool Down() const { return isChecked(); }
 
-    TNotifyEvent OnClick;
+    TControlEvent OnClick;
 
     QString Text() const override { return text(); }
 

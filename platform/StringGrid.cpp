@@ -4,8 +4,31 @@
 #include "platform/AnsiString.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Grids draw a cell's text two pixels in from its left edge and cut it off at the right, so
+// that a column as wide as its widest text plus four shows every text whole.
+class TCellText : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override {
+        Painter->save();
+        Painter->setClipRect(Option.rect);
+        Painter->setPen(Option.palette.color(QPalette::Text));
+        Painter->drawText(Option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          Index.data().toString());
+        Painter->restore();
+    }
+};
+
+} // namespace
 
 TStringGrid::TStringGrid(QWidget* Parent)
     : QTableWidget(Parent), TControl(static_cast<QWidget&>(*this)) {
@@ -21,6 +44,7 @@ TStringGrid::TStringGrid(QWidget* Parent)
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
+    setItemDelegate(new TCellText(this));
     SetDefaultRowHeight(FDefaultRowHeight);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -52,11 +53,37 @@ TEST(FigureNumber, MultiBaseGroupsOfFour) {
     EXPECT_EQ(MultiBaseNumber(100), "V100");
 }
 
+TEST(FigureNumber, PartsAndKeysOfMultiBaseFigures) {
+    const struct {
+        const char* Number;
+        int Offset;
+        const char* Part;
+    } Cases[] = {
+        {"V001", 0, "V001"}, {"V001", 3, "V004"},  {"V005 Mature", 1, "V006 Mature"},
+        {"*005", 2, "*007"}, {"V998", 3, "V1001"}, {"Vq01", 1, "Vq01"},
+        {"V01", 1, "V01"},   {"", 1, ""},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(PartNumber(Case.Number, Case.Offset), Case.Part) << Case.Number;
+    EXPECT_TRUE(IsMultiBaseNumber("*005"));
+    EXPECT_TRUE(IsMultiBaseNumber("V005 Lite"));
+    EXPECT_FALSE(IsMultiBaseNumber("R005"));
+    EXPECT_EQ(FigureKey("*005 Lite"), "V005 Lite");
+    EXPECT_EQ(FigureKey("V005"), "V005");
+    EXPECT_EQ(FigureKey("R001"), "R001");
+}
+
 TEST(FigureNumber, PlainNumbersAndTheFirstExpansion) {
     for (const char* Plain : {"R001", "V100", "S999"})
         EXPECT_TRUE(IsPlainNumber(Plain)) << Plain;
     for (const char* Special : {"S4HD", "R01", "R0001", "D101 Chest", ""})
         EXPECT_FALSE(IsPlainNumber(Special)) << Special;
+    for (const auto& [Name, Level] : {std::pair{"Maren Level 3", 3},
+                                      {"Maren Level 1", 1},
+                                      {"Maren", 5},
+                                      {"Unit 5", 5},
+                                      {"", 5}})
+        EXPECT_EQ(HeroLevelOfName(Name), Level) << Name;
     EXPECT_TRUE(LacksExpansionLetter("003"));
     EXPECT_FALSE(LacksExpansionLetter("R003"));
     EXPECT_FALSE(LacksExpansionLetter(""));

@@ -1,0 +1,81 @@
+#include "card/AbilityListItem.h"
+
+#include "card/CardImages.h"
+#include "data/AbilityLook.h"
+#include "platform/Image.h"
+
+#include <QPainter>
+
+#include <string_view>
+
+namespace {
+
+std::string_view SymbolOf(TFigStats Column) {
+    switch (Column) {
+    case fsAttack:
+        return "sword";
+    case fsDamage:
+        return "star";
+    case fsSpeed:
+        return "boot";
+    default:
+        return "shield";
+    }
+}
+
+struct TListColour {
+    std::string_view Word;
+    QColor Background;
+};
+
+constexpr TListColour ListColours[] = {
+    {"green", QColor(194, 253, 193)},  {"red", QColor(253, 186, 176)},
+    {"blue", QColor(187, 235, 253)},   {"black", QColor(128, 128, 128)},
+    {"yellow", QColor(243, 252, 186)}, {"grey", QColor(192, 192, 192)},
+    {"orange", QColor(253, 222, 166)},
+};
+
+bool IsBlack(TFigStats Ability) {
+    return AbilityLook(Ability).Colour == "black";
+}
+
+} // namespace
+
+std::string AbilityBitmapName(TFigStats Ability) {
+    const TAbilityLook Look = AbilityLook(Ability);
+    return std::string(Look.Colour) + std::string(SymbolOf(Look.Column)) +
+           (Look.Circle ? "circle" : "");
+}
+
+QColor AbilityListColour(TFigStats Ability) {
+    const std::string_view Word = AbilityLook(Ability).Colour;
+    for (const TListColour& Colour : ListColours)
+        if (Colour.Word == Word)
+            return Colour.Background;
+    return {};
+}
+
+void DrawAbilityItem(QPainter& Canvas, const QRect& Rect, TFigStats Ability, const QString& Text,
+                     bool Selected) {
+    Canvas.fillRect(Rect, AbilityListColour(Ability));
+    QPen Pen = Canvas.pen();
+    if (IsBlack(Ability))
+        Pen.setColor(Qt::white);
+    else if (Selected)
+        Pen.setColor(Qt::black);
+    Canvas.setPen(Pen);
+    if (Selected) {
+        QFont Bold = Canvas.font();
+        Bold.setBold(true);
+        Canvas.setFont(Bold);
+    }
+
+    QImage Bitmap;
+    LoadResourceBitmap(Bitmap, AbilityBitmapName(Ability));
+    const QRect Icon(Rect.left(), Rect.top(), Rect.height(), Rect.height());
+    Canvas.drawImage(Icon, AbilityLook(Ability).Circle ? WithoutBottomLeftColour(Bitmap) : Bitmap);
+
+    const QRect TextRect = Rect.adjusted(Icon.width() + 4, 0, 0, 0);
+    const QString Shown = Canvas.fontMetrics().elidedText(Text, Qt::ElideRight, TextRect.width());
+    Canvas.drawText(TextRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, Shown);
+}

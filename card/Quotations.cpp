@@ -1,0 +1,60 @@
+#include "card/Quotations.h"
+
+// Sayings on strategy, battle, courage, games and fortune, each by the person it is known from.
+const std::array<TQuote, 37> Quotations = {{
+    {"The supreme art of war is to subdue the enemy without fighting.", "Sun Tzu"},
+    {"All warfare is based on deception.", "Sun Tzu"},
+    {"Appear weak when you are strong, and strong when you are weak.", "Sun Tzu"},
+    {"Whoever is first in the field and awaits the coming of the enemy will be fresh for the "
+     "fight.",
+     "Sun Tzu"},
+    {"Victorious warriors win first and then go to war, while defeated warriors go to war first "
+     "and then seek to win.",
+     "Sun Tzu"},
+    {"I came, I saw, I conquered.", "Julius Caesar"},
+    {"The die is cast.", "Julius Caesar"},
+    {"Men willingly believe what they wish.", "Julius Caesar"},
+    {"Fortune favours the brave.", "Terence"},
+    {"Let him who desires peace prepare for war.", "Vegetius"},
+    {"Everything in war is very simple, but the simplest thing is difficult.",
+     "Carl von Clausewitz"},
+    {"War is merely the continuation of policy by other means.", "Carl von Clausewitz"},
+    {"No plan of operations extends with any certainty beyond the first contact with the main "
+     "hostile force.",
+     "Helmuth von Moltke"},
+    {"Plans are worthless, but planning is everything.", "Dwight D. Eisenhower"},
+    {"A good plan violently executed now is better than a perfect plan executed next week.",
+     "George S. Patton"},
+    {"Nothing except a battle lost can be half so melancholy as a battle won.",
+     "Duke of Wellington"},
+    {"It is well that war is so terrible, or we should grow too fond of it.", "Robert E. Lee"},
+    {"War is cruelty, and you cannot refine it.", "William Tecumseh Sherman"},
+    {"Audacity, more audacity, and ever more audacity!", "Georges Danton"},
+    {"England expects that every man will do his duty.", "Horatio Nelson"},
+    {"I have not yet begun to fight!", "John Paul Jones"},
+    {"We shall fight on the beaches, we shall fight on the landing grounds, we shall fight in the "
+     "fields and in the streets, we shall fight in the hills; we shall never surrender.",
+     "Winston Churchill"},
+    {"The only thing we have to fear is fear itself.", "Franklin D. Roosevelt"},
+    {"Courage is resistance to fear, mastery of fear, not absence of fear.", "Mark Twain"},
+    {"Once more unto the breach, dear friends, once more.", "William Shakespeare"},
+    {"Cowards die many times before their deaths; the valiant never taste of death but once.",
+     "William Shakespeare"},
+    {"The game's afoot.", "William Shakespeare"},
+    {"God is not on the side of the big battalions, but of the best shots.", "Voltaire"},
+    {"In the fields of observation chance favours only the prepared mind.", "Louis Pasteur"},
+    {"Fortune is the arbiter of one half of our actions, but she still leaves us to direct the "
+     "other half, or perhaps a little less.",
+     "Niccol\xF2 Machiavelli"},
+    {"The winner of the game is the player who makes the next-to-last mistake.",
+     "Savielly Tartakower"},
+    {"Tactics is knowing what to do when there is something to do; strategy is knowing what to "
+     "do when there is nothing to do.",
+     "Savielly Tartakower"},
+    {"When you see a good move, look for a better one.", "Emanuel Lasker"},
+    {"The dice of Zeus always fall luckily.", "Sophocles"},
+    {"To be prepared for war is one of the most effectual means of preserving peace.",
+     "George Washington"},
+    {"In war there is no substitute for victory.", "Douglas MacArthur"},
+    {"Give me liberty, or give me death!", "Patrick Henry"},
+}};

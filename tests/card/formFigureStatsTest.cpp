@@ -1,0 +1,404 @@
+#include "card/formFigureStatsDef.h"
+
+#include "card/AbilityListItem.h"
+#include "data/ConfigDef.h"
+#include "data/FigListMaster.h"
+#include "data/GlobalSingletons.h"
+#include "data/rvconsts.h"
+#include "platform/ComboBox.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/Panel.h"
+#include "platform/Resources.h"
+#include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+
+// Lets the event loop wait for events as the program's does, so that idle moments happen.
+void RunEventLoop(int Milliseconds) {
+    QEventLoop Loop;
+    QTimer::singleShot(Milliseconds, &Loop, &QEventLoop::quit);
+    Loop.exec();
+}
+
+IFigurePtr Figure(const std::string& Number) {
+    return GetGame()->GetMasterList().FindByNumber(Number);
+}
+
+// Cards show the figures the program carries.
+class WithTheMasterData : public testing::Test {
+protected:
+    static void SetUpTestSuite() { UseEmbeddedMasterData(); }
+};
+
+class FigureCard : public WithTheMasterData {
+protected:
+    template <class T = QWidget> T& Get(const char* Name) const {
+        T* Found = Card->findChild<T*>(Name);
+        if (!Found)
+            throw std::runtime_error(std::string("no control ") + Name);
+        return *Found;
+    }
+    QString Picture(const char* Name) const { return Get<TImage>(Name).PictureName(); }
+    bool Shown(const char* Name) const { return !Get(Name).isHidden(); }
+    void Show(const std::string& Number) { Card->ShowFigure(Figure(Number), false); }
+
+    // Runs the event loop until the card shows Wanted, two seconds at the most.
+    void WaitUntilShown(const IFigurePtr& Wanted) const {
+        for (int Turn = 0; Turn < 100 && Card->ShownFigure() != Wanted; ++Turn)
+            RunEventLoop(20);
+    }
+
+    std::unique_ptr<TformFigureStats> Card = std::make_unique<TformFigureStats>();
+};
+
+TEST_F(FigureCard, ANewCardShowsTheMasterListsFirstFigure) {
+    EXPECT_EQ(Card->ShownFigure(), GetGame()->GetMasterList().FigureAt(0));
+    EXPECT_EQ(Card->windowTitle().toStdString(), Card->ShownFigure()->GetField(fiRank) + " " +
+                                                     Card->ShownFigure()->GetName() + " (" +
+                                                     Card->ShownFigure()->GetNumber() + ")");
+}
+
+TEST_F(FigureCard, DesignComponentsStandWhereTheDesignPutsThem) {
+    const struct {
+        const char* Name;
+        QRect Bounds;
+    } Components[] = {
+        {"ImgFigure", {24, 72, 153, 0}},  {"ImgFaction", {8, 8, 65, 65}},
+        {"ImgMove", {240, 8, 28, 28}},    {"ImgAttack", {272, 8, 28, 28}},
+        {"ImgDefense", {304, 8, 28, 28}}, {"ImgDamage", {336, 8, 28, 28}},
+        {"sbfront", {86, 72, 33, 17}},    {"sbLeft", {4, 140, 33, 17}},
+        {"sbRight", {168, 140, 33, 17}},  {"sbBack", {86, 208, 33, 17}},
+    };
+    for (const auto& Component : Components) {
+        const QRect Bounds = Get(Component.Name).geometry();
+        EXPECT_EQ(Bounds.topLeft(), Component.Bounds.topLeft()) << Component.Name;
+        EXPECT_EQ(Bounds.width(), Component.Bounds.width()) << Component.Name;
+        if (Component.Bounds.height() > 0) {
+            EXPECT_EQ(Bounds.height(), Component.Bounds.height()) << Component.Name;
+        }
+    }
+    EXPECT_EQ(Get("pnStats").width(), 137);
+    EXPECT_EQ(Get<TImage>("ImgMove").Hint(), "Move");
+}
+
+TEST_F(FigureCard, AnOrdinaryFigureShowsItsHeaderPicturesAndValues) {
+    Show("R001");
+    EXPECT_EQ(Card->windowTitle(), "Weak Guild Lorekeeper (R001)");
+    EXPECT_EQ(Picture("ImgFigure"), "R001_jpg");
+    EXPECT_EQ(Picture("ImgFaction"), "Atlantis_Guild_jpg");
+    EXPECT_EQ(Picture("ImgExpansion"), "Rebels_jpg");
+    EXPECT_EQ(Picture("ImgStars"), "star1_jpg");
+    EXPECT_EQ(Picture("ImgArrow"), "Arrow1_jpg");
+    EXPECT_EQ(Get<TLabel>("lblNumber").Caption(), "001");
+    EXPECT_EQ(Get<TLabel>("lblPoints").Caption(), "31 Pts");
+    EXPECT_EQ(Get("lblRange").pos(), QPoint(174, 11));
+    for (const char* Name : {"sbfront", "sbLeft", "sbRight", "sbBack", "HeroMarker1"})
+        EXPECT_FALSE(Shown(Name)) << Name;
+    EXPECT_FALSE(Shown("lblPlaytip"));
+    const TStringGrid& Grid = Get<TStringGrid>("sgStats");
+    EXPECT_EQ(Grid.Cell(0, 0), "Name");
+    EXPECT_EQ(Grid.Cell(1, 0), "Guild Lorekeeper");
+    EXPECT_EQ(Grid.ClientHeight(), Grid.rowCount() * 21);
+}
+
+TEST_F(FigureCard, TheLegendListsTheAbilitiesFamilyByFamily) {
+    Show("R001");
+    const IFigurePtr Shown = Card->ShownFigure();
+    std::vector<std::string> Captions;
+    for (int Slot = 0; Slot < 10; ++Slot) {
+        const auto& Caption = Get<TLabel>(("Legend" + std::to_string(Slot) + ".Caption").c_str());
+        if (!Caption.isHidden())
+            Captions.push_back(Caption.Caption().toStdString());
+    }
+    EXPECT_THAT(Captions, ElementsAre("Magic Blast", "Magic Immunity", "Magic Enhancement"));
+    EXPECT_EQ(Picture("Legend0.Image"), "blueAttack_jpg");
+    EXPECT_EQ(Get<TImage>("Legend0.Image").Tag, fsmagicblast);
+    EXPECT_EQ(Get<TImage>("Legend0.Image").geometry(), QRect(8, 252, 28, 28));
+    EXPECT_EQ(Get<TLabel>("Legend1.Caption").geometry(), QRect(144, 252, 73, 30));
+}
+
+TEST_F(FigureCard, HeroLevelShowsItsMarkersFromTheFirstRow) {
+    Show("D040 L3");
+    for (int Marker = 1; Marker <= 5; ++Marker)
+        EXPECT_EQ(Shown(("HeroMarker" + std::to_string(Marker)).c_str()), Marker <= 3) << Marker;
+    EXPECT_EQ(Get("HeroMarker3").pos(), QPoint(302, 54));
+    EXPECT_EQ(Get("HeroMarker1").pos(), QPoint(302, 118));
+    EXPECT_FALSE(Shown("ImgStars")); // unique
+}
+
+TEST_F(FigureCard, AChestShowsItsTablesInsteadOfADial) {
+    Show("D101 Chest");
+    EXPECT_FALSE(Shown("ArcImage"));
+    EXPECT_FALSE(Shown("DialRow0.Cell0.CellImage"));
+    EXPECT_TRUE(Shown("Trap.Header0"));
+    EXPECT_TRUE(Shown("Treasure.Header0"));
+    EXPECT_EQ(Picture("ImgFigure"), "chest_jpg");
+    EXPECT_EQ(Picture("ImgArrow"), "ArrowHero_jpg");
+    EXPECT_EQ(Get("lblRange").pos(), QPoint(193, 10));
+    Show("R001");
+    EXPECT_FALSE(Shown("Trap.Header0"));
+    EXPECT_TRUE(Shown("DialRow0.Cell0.CellImage"));
+}
+
+TEST_F(FigureCard, CastlesAndMultiBaseFiguresHaveTheirOwnExpansionIcons) {
+    const struct {
+        const char* Number;
+        const char* Icon;
+        const char* Arc;
+    } Cases[] = {{"C001", "Castles_jpg", "180base_bmp"},
+                 {"V001", "Multi_jpg", nullptr},
+                 {"X004", "Rebels_jpg", nullptr}};
+    for (const auto& Case : Cases) {
+        Show(Case.Number);
+        EXPECT_EQ(Picture("ImgExpansion"), Case.Icon) << Case.Number;
+        if (Case.Arc) {
+            EXPECT_EQ(Picture("ArcImage"), Case.Arc) << Case.Number;
+            EXPECT_EQ(Get<TImage>("ArcImage").Hint(), "180 Deg Front Arc");
+        }
+    }
+    Show("C001");
+    EXPECT_FALSE(Shown("lblRange")); // range 0
+    EXPECT_FALSE(Shown("ImgArrow"));
+}
+
+TEST_F(FigureCard, ViewButtonsSwitchThePartsOfAMultiBaseFigure) {
+    Show("V001");
+    EXPECT_TRUE(Shown("sbLeft"));
+    EXPECT_TRUE(Get<TSpeedButton>("sbfront").Down());
+    EXPECT_EQ(Card->ShownFigure(), Figure("V001"));
+
+    Get<TSpeedButton>("sbLeft").click();
+    EXPECT_EQ(Card->ShownFigure(), Figure("V001")); // drawn at the next idle moment
+    WaitUntilShown(Figure("V002"));
+    EXPECT_EQ(Card->ShownFigure(), Figure("V002"));
+    EXPECT_EQ(Picture("ImgFigure"), "V001_jpg");
+    EXPECT_EQ(Get<TLabel>("lblNumber").Caption(), "001");
+
+    Card->ShowFigure(Figure("V001"), true);
+    EXPECT_EQ(Card->ShownFigure(), Figure("V002"));
+    EXPECT_TRUE(Get<TSpeedButton>("sbLeft").Down());
+    Show("V005");
+    EXPECT_EQ(Card->ShownFigure(), Figure("V005"));
+    EXPECT_TRUE(Get<TSpeedButton>("sbfront").Down());
+}
+
+TEST_F(FigureCard, TheSameFigureIsNotFilledAgainWithoutForce) {
+    Show("R001");
+    Get<TLabel>("lblNumber").SetCaption("changed");
+    Show("R001");
+    EXPECT_EQ(Get<TLabel>("lblNumber").Caption(), "changed");
+    Card->ShowFigure(Figure("R001"), true);
+    EXPECT_EQ(Get<TLabel>("lblNumber").Caption(), "001");
+}
+
+TEST_F(FigureCard, NoFigureEmptiesTheCardButKeepsTheShownFigure) {
+    Show("R001");
+    Card->ShowFigure(nullptr, false);
+    for (const char* Name : {"ImgFigure", "ImgStars", "ImgFaction", "lblNumber", "ImgMove"})
+        EXPECT_FALSE(Shown(Name)) << Name;
+    EXPECT_EQ(Card->windowTitle(), "Figure Statistics");
+    EXPECT_EQ(Card->ShownFigure(), Figure("R001"));
+}
+
+TEST(FigureCardIdle, AQueuedFigureIsDueTwoHundredMillisecondsLater) {
+    const struct {
+        uint32_t QueuedAt, Now;
+        int Delay;
+    } Cases[] = {{1000, 1000, 200}, {1000, 1050, 150}, {1000, 1199, 1},
+                 {1000, 1200, 0},   {1000, 5000, 0},   {0xFFFFFFF0u, 0x10, 0}};
+    for (const auto& Case : Cases)
+        EXPECT_EQ(TformFigureStats::IdleDrawDelay(Case.QueuedAt, Case.Now), Case.Delay)
+            << Case.QueuedAt << " " << Case.Now;
+}
+
+TEST_F(FigureCard, OfTwoQueuedFiguresOnlyTheLastIsDrawn) {
+    std::vector<QString> Titles;
+    QObject::connect(Card.get(), &QWidget::windowTitleChanged,
+                     [&](const QString& Title) { Titles.push_back(Title); });
+    Card->QueueFigure(Figure("R001"));
+    RunEventLoop(50);
+    Card->QueueFigure(Figure("R002"));
+    WaitUntilShown(Figure("R002"));
+    EXPECT_EQ(Card->ShownFigure(), Figure("R002"));
+    for (const QString& Title : Titles)
+        EXPECT_FALSE(Title.contains("(R001)")) << Title.toStdString();
+}
+
+class FigureCardHover : public FigureCard {
+protected:
+    void SetUp() override { Show("R001"); }
+    void HoverOver(QWidget& Control) const {
+        TControl::ControlOf(&Control)->OnMouseMove(Control, Qt::NoModifier, 1, 1);
+    }
+    TMemo& Memo() const { return Get<TMemo>("RulesMemo"); }
+};
+
+TEST_F(FigureCardHover, AnAbilityCellShowsItsRulesOnceUntilThePointerLeaves) {
+    QWidget& Cell = Get("Legend0.Image");
+    QWidget& Caption = Get("Legend0.Caption"); // the same ability's tag
+    TComboBox& Combo = Get<TComboBox>("AbilityCombo");
+    HoverOver(Cell);
+    EXPECT_EQ(Combo.Text(), "Magic Blast");
+    Combo.setCurrentIndex(0); // the user chose another ability meanwhile
+    HoverOver(Caption);
+    EXPECT_EQ(Combo.currentIndex(), 0);
+    HoverOver(Get("imgBackground"));
+    HoverOver(Caption);
+    EXPECT_EQ(Combo.Text(), "Magic Blast");
+}
+
+TEST_F(FigureCardHover, AHiddenControlDoesNothing) {
+    QWidget& Cell = Get("Legend5.Image");
+    TControl::ControlOf(&Cell)->Tag = fsstealth;
+    Cell.hide();
+    HoverOver(Cell);
+    EXPECT_EQ(Get<TComboBox>("AbilityCombo").currentIndex(), -1);
+}
+
+TEST_F(FigureCardHover, ASkullShowsAQuotation) {
+    HoverOver(Get("Legend0.Image"));
+    HoverOver(Get("DialRow5.Cell0.CellImage")); // the row of skulls
+    EXPECT_EQ(Get<TComboBox>("AbilityCombo").currentIndex(), -1);
+    EXPECT_EQ(Picture("imgRules"), "skull_jpg");
+    ASSERT_EQ(Memo().Lines().size(), 3);
+    EXPECT_TRUE(Memo().Lines()[1].isEmpty());
+    EXPECT_TRUE(Memo().Lines()[2].startsWith(" - "));
+    EXPECT_EQ(Memo().Tag, 255);
+}
+
+TEST_F(FigureCard, TheAbilityListHoldsEveryAbilityInItsOrder) {
+    const TComboBox& Combo = Get<TComboBox>("AbilityCombo");
+    ASSERT_EQ(Combo.count(), 39);
+    const std::vector<std::string> Expected{"Charge",
+                                            "Quickness",
+                                            "Magic Levitation",
+                                            "Flight",
+                                            "Aquatic",
+                                            "Stealth",
+                                            "Bound",
+                                            "Forced March",
+                                            "Nimble",
+                                            "Ram",
+                                            "Healing",
+                                            "Weapon Master",
+                                            "Magic Blast",
+                                            "Flame Lightning",
+                                            "Shockwave",
+                                            "Vampirism",
+                                            "Magic Healing",
+                                            "Venom",
+                                            "Sneak Attack",
+                                            "Sweep",
+                                            "Battle Armor",
+                                            "Pole Arm",
+                                            "Magic Immunity",
+                                            "Toughness",
+                                            "Defend",
+                                            "Regeneration",
+                                            "Invulnerability",
+                                            "Pierce",
+                                            "Magic Freeze",
+                                            "Magic Confusion",
+                                            "Berserk",
+                                            "Magic Enhancement",
+                                            "Battle Fury",
+                                            "Demoralized",
+                                            "Necromancy",
+                                            "Command",
+                                            "Dodge",
+                                            "Magic Retaliation",
+                                            "Limited Invisibility"};
+    for (int Index = 0; Index < Combo.count(); ++Index) {
+        EXPECT_EQ(Combo.itemText(Index).toStdString(), Expected[Index]);
+        EXPECT_EQ(StatNames[Combo.ItemValue(Index)], Expected[Index]);
+    }
+}
+
+TEST_F(FigureCardHover, ChoosingAnAbilityShowsItsRulesInTheChosenEdition) {
+    HoverOver(Get("Legend0.Image"));
+    TControl::ControlOf(&Get("Legend0.Image"))->Tag = fsstealth;
+    HoverOver(Get("imgBackground"));
+    HoverOver(Get("Legend0.Image"));
+    const int Stealth = fsstealth - FirstAbility;
+    EXPECT_EQ(Picture("imgRules"), "blackmove_jpg");
+    EXPECT_THAT(Memo().Lines(), ElementsAre(QString::fromLatin1(RulesRebels[Stealth].data())));
+    EXPECT_EQ(Memo().Tag, 10);
+    Get<TSpeedButton>("SBDungeons").click();
+    EXPECT_THAT(Memo().Lines(), ElementsAre(QString::fromLatin1(RulesDungeons[Stealth].data())));
+    EXPECT_EQ(Picture("imgRules"), "blackmove_jpg");
+}
+
+// The colour behind an item's text and the colour of its text, read from a drawing of it.
+struct TDrawnItem {
+    QColor Background;
+    bool WhiteText;
+};
+
+TDrawnItem DrawItem(TFigStats Ability, bool Selected) {
+    QImage Canvas(200, 16, QImage::Format_RGB32);
+    Canvas.fill(Qt::magenta);
+    QPainter Painter(&Canvas);
+    Painter.setPen(Qt::black);
+    DrawAbilityItem(Painter, Canvas.rect(), Ability, "WWWWWWWW", Selected);
+    Painter.end();
+    bool White = false;
+    for (int Y = 0; Y < 16; ++Y)
+        for (int X = 20; X < 100; ++X)
+            White = White || Canvas.pixelColor(X, Y).lightness() > 240;
+    return {Canvas.pixelColor(199, 8), White};
+}
+
+TEST(AbilityListItem, IsDrawnInItsAbilitysColours) {
+    const struct {
+        TFigStats Ability;
+        bool Selected;
+        QColor Background;
+        bool WhiteText;
+        const char* Bitmap;
+    } Cases[] = {
+        {fsstealth, false, QColor(128, 128, 128), true, "blackboot"},
+        {fshealing, false, QColor(194, 253, 193), false, "greensword"},
+        {fsVenom, false, QColor(253, 186, 176), false, "redswordcircle"},
+        {fsbattlefury, true, QColor(253, 222, 166), false, "orangestar"},
+        {fsnecromancy, true, QColor(128, 128, 128), true, "blackstar"},
+    };
+    for (const auto& Case : Cases) {
+        const TDrawnItem Drawn = DrawItem(Case.Ability, Case.Selected);
+        EXPECT_EQ(Drawn.Background, Case.Background) << Case.Ability;
+        EXPECT_EQ(Drawn.WhiteText, Case.WhiteText) << Case.Ability;
+        EXPECT_EQ(AbilityBitmapName(Case.Ability), Case.Bitmap);
+    }
+}
+
+using FigureCardPreferences = WithTheMasterData;
+
+TEST_F(FigureCardPreferences, TheStatisticsPanelWidthComesFromThePreferences) {
+    const struct {
+        const char* Stored;
+        int Width;
+    } Cases[] = {{"", 137}, {"wide", 137}, {"200", 200}};
+    for (const auto& Case : Cases) {
+        Config()->SetValue("formFigureStats", "PNSTATSWIDTH", Case.Stored);
+        const TformFigureStats Card;
+        EXPECT_EQ(Card.pnStats().width(), Case.Width) << Case.Stored;
+    }
+}
+
+} // namespace
