@@ -1,0 +1,155 @@
+#include "data/FigListMaster.h"
+#include "data/FileText.h"
+#include "tests/data/TempFolder.h"
+#include "tests/support/ChildProcess.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct TRun {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+TRun RunTool(const TTempFolder& Folder, const std::vector<std::string>& Arguments) {
+    TChildProcess Tool(TVRCARD, Arguments, {},
+                       {.WorkingFolder = Folder.Folder(), .CollectErrors = true});
+    const std::optional<int> ExitCode = Tool.WaitForExit(120s);
+    if (!ExitCode)
+        ADD_FAILURE() << "tvrcard did not exit normally within two minutes";
+    return {ExitCode.value_or(-1), Tool.Output(), Tool.Errors()};
+}
+
+std::vector<QJsonObject> JsonLines(const std::string& Text) {
+    std::vector<QJsonObject> Lines;
+    std::istringstream Stream(Text);
+    for (std::string Line; std::getline(Stream, Line);)
+        Lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(Line)).object());
+    return Lines;
+}
+
+// The registry's figure numbers, in its order, as the program builds them.
+std::vector<std::string> RegistryNumbers() {
+    const TFigListMaster Master(LoadFileText(MASTER_XML));
+    std::vector<std::string> Numbers;
+    for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index)
+        Numbers.push_back(Master.FigureAt(Index)->GetNumber());
+    return Numbers;
+}
+
+QJsonObject ControlNamed(const QJsonObject& Card, const QString& Name) {
+    for (const QJsonValue& Control : Card["controls"].toArray())
+        if (Control["name"].toString() == Name)
+            return Control.toObject();
+    return {};
+}
+
+class TvrCard : public testing::Test {
+protected:
+    TTempFolder FFolder;
+};
+
+// One window shows every figure one after the other, as the saver's cards are reused.
+TEST_F(TvrCard, DumpsEveryFigureOnOneWindow) {
+    const std::vector<std::string> Numbers = RegistryNumbers();
+    std::vector<std::string> Arguments{"dump"};
+    Arguments.insert(Arguments.end(), Numbers.begin(), Numbers.end());
+    const TRun Run = RunTool(FFolder, Arguments);
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    const std::vector<QJsonObject> Cards = JsonLines(Run.Out);
+    ASSERT_EQ(Cards.size(), Numbers.size());
+    for (size_t Index = 0; Index < Numbers.size(); ++Index) {
+        EXPECT_EQ(Cards[Index]["number"].toString().toStdString(), Numbers[Index]);
+        EXPECT_FALSE(Cards[Index]["controls"].toArray().isEmpty()) << Numbers[Index];
+    }
+}
+
+TEST_F(TvrCard, DumpNamesControlsAndPlacesThemOnTheCard) {
+    const TRun Run = RunTool(FFolder, {"dump", "R001", "D101 Chest"});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    const std::vector<QJsonObject> Cards = JsonLines(Run.Out);
+    ASSERT_EQ(Cards.size(), 2u);
+    EXPECT_EQ(Cards[0]["caption"].toString(), "Weak Guild Lorekeeper (R001)");
+    const QJsonObject Cell = ControlNamed(Cards[0], "DialRow0.Cell2.CellImage");
+    EXPECT_EQ(Cell["class"].toString(), "TImage");
+    EXPECT_EQ(Cell["x"].toInt(), 240);
+    EXPECT_EQ(Cell["y"].toInt(), 40);
+    EXPECT_EQ(Cell["visible"].toBool(), true);
+    EXPECT_EQ(ControlNamed(Cards[0], "ImgFigure")["picture"].toString(), "R001_jpg");
+    EXPECT_EQ(Cards[0]["grid"][0].toArray(), QJsonArray({"Name", "Guild Lorekeeper"}));
+    EXPECT_TRUE(Cards[0]["rules"]["selected"].isNull());
+    EXPECT_EQ(ControlNamed(Cards[1], "Treasure.Row0.Banner")["w"].toInt(), 208);
+    EXPECT_EQ(ControlNamed(Cards[1], "DialRow0.Cell0.CellImage")["visible"].toBool(), false);
+}
+
+TEST_F(TvrCard, ViewShowsTheChosenPartOfAMultiBaseFigure) {
+    const TRun Run = RunTool(FFolder, {"dump", "V001", "R001", "--view", "left"});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    const std::vector<QJsonObject> Cards = JsonLines(Run.Out);
+    ASSERT_EQ(Cards.size(), 2u);
+    EXPECT_EQ(Cards[0]["grid"][0].toArray()[1].toString().toStdString(),
+              TFigListMaster(LoadFileText(MASTER_XML)).FindByNumber("V002")->GetName());
+    EXPECT_EQ(ControlNamed(Cards[0], "ImgFigure")["picture"].toString(), "V001_jpg");
+    EXPECT_EQ(Cards[1]["caption"].toString(), "Weak Guild Lorekeeper (R001)");
+}
+
+TEST_F(TvrCard, AnUnknownNumberIsAnError) {
+    const TRun Run = RunTool(FFolder, {"dump", "R001", "Z999"});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(JsonLines(Run.Out).size(), 1u);
+    EXPECT_NE(Run.Err.find("Unknown figure Z999"), std::string::npos) << Run.Err;
+    EXPECT_EQ(RunTool(FFolder, {"png", "R001"}).ExitCode, 1);
+    EXPECT_EQ(RunTool(FFolder, {"dump", "R001", "--view", "up"}).ExitCode, 1);
+}
+
+TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
+    const struct {
+        std::vector<std::string> Arguments;
+        int Width;
+    } Cases[] = {
+        {{"R001"}, 506},
+        {{"D040 L3"}, 506},
+        {{"D101 Chest"}, 506},
+        {{"V009", "--view", "back"}, 506},
+        {{"C001"}, 506},
+        {{"R040", "--showtips"}, 506},
+        {{"R001", "--stats"}, 647},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<std::string> Arguments{"png", Case.Arguments[0], "card.png"};
+        Arguments.insert(Arguments.end(), Case.Arguments.begin() + 1, Case.Arguments.end());
+        const TRun Run = RunTool(FFolder, Arguments);
+        ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+        const QImage Card(QString::fromStdString(FFolder.Folder() + "card.png"));
+        EXPECT_EQ(Card.width(), Case.Width) << Case.Arguments[0];
+        EXPECT_GT(Card.height(), 300) << Case.Arguments[0];
+    }
+}
+
+// The tips make a card longer, and the picture shows all of it.
+TEST_F(TvrCard, APictureWithTipsShowsTheWholeCard) {
+    ASSERT_EQ(RunTool(FFolder, {"png", "R040", "plain.png"}).ExitCode, 0);
+    ASSERT_EQ(RunTool(FFolder, {"png", "R040", "tips.png", "--showtips"}).ExitCode, 0);
+    const QImage Plain(QString::fromStdString(FFolder.Folder() + "plain.png"));
+    const QImage Tips(QString::fromStdString(FFolder.Folder() + "tips.png"));
+    EXPECT_GT(Tips.height(), Plain.height() + 100);
+}
+
+} // namespace
