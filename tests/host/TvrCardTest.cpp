@@ -1,7 +1,7 @@
 #include "data/FigListMaster.h"
 #include "data/FileText.h"
 #include "tests/data/TempFolder.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ToolRun.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,19 +21,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct TRun {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
-TRun RunTool(const TTempFolder& Folder, const std::vector<std::string>& Arguments) {
-    TChildProcess Tool(TVRCARD, Arguments, {},
-                       {.WorkingFolder = Folder.Folder(), .CollectErrors = true});
-    const std::optional<int> ExitCode = Tool.WaitForExit(120s);
-    if (!ExitCode)
-        ADD_FAILURE() << "tvrcard did not exit normally within two minutes";
-    return {ExitCode.value_or(-1), Tool.Output(), Tool.Errors()};
+TToolRun RunTvrCard(const TTempFolder& Folder, const std::vector<std::string>& Arguments) {
+    return RunTool(TVRCARD, Folder.Folder(), Arguments, 120s);
 }
 
 std::vector<QJsonObject> JsonLines(const std::string& Text) {
@@ -71,7 +59,7 @@ TEST_F(TvrCard, DumpsEveryFigureOnOneWindow) {
     const std::vector<std::string> Numbers = RegistryNumbers();
     std::vector<std::string> Arguments{"dump"};
     Arguments.insert(Arguments.end(), Numbers.begin(), Numbers.end());
-    const TRun Run = RunTool(FFolder, Arguments);
+    const TToolRun Run = RunTvrCard(FFolder, Arguments);
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
     const std::vector<QJsonObject> Cards = JsonLines(Run.Out);
     ASSERT_EQ(Cards.size(), Numbers.size());
@@ -82,7 +70,7 @@ TEST_F(TvrCard, DumpsEveryFigureOnOneWindow) {
 }
 
 TEST_F(TvrCard, DumpNamesControlsAndPlacesThemOnTheCard) {
-    const TRun Run = RunTool(FFolder, {"dump", "R001", "D101 Chest"});
+    const TToolRun Run = RunTvrCard(FFolder, {"dump", "R001", "D101 Chest"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
     const std::vector<QJsonObject> Cards = JsonLines(Run.Out);
     ASSERT_EQ(Cards.size(), 2u);
@@ -100,7 +88,7 @@ TEST_F(TvrCard, DumpNamesControlsAndPlacesThemOnTheCard) {
 }
 
 TEST_F(TvrCard, ViewShowsTheChosenPartOfAMultiBaseFigure) {
-    const TRun Run = RunTool(FFolder, {"dump", "V001", "R001", "--view", "left"});
+    const TToolRun Run = RunTvrCard(FFolder, {"dump", "V001", "R001", "--view", "left"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
     const std::vector<QJsonObject> Cards = JsonLines(Run.Out);
     ASSERT_EQ(Cards.size(), 2u);
@@ -111,12 +99,12 @@ TEST_F(TvrCard, ViewShowsTheChosenPartOfAMultiBaseFigure) {
 }
 
 TEST_F(TvrCard, AnUnknownNumberIsAnError) {
-    const TRun Run = RunTool(FFolder, {"dump", "R001", "Z999"});
+    const TToolRun Run = RunTvrCard(FFolder, {"dump", "R001", "Z999"});
     EXPECT_EQ(Run.ExitCode, 1);
     EXPECT_EQ(JsonLines(Run.Out).size(), 1u);
     EXPECT_NE(Run.Err.find("Unknown figure Z999"), std::string::npos) << Run.Err;
-    EXPECT_EQ(RunTool(FFolder, {"png", "R001"}).ExitCode, 1);
-    EXPECT_EQ(RunTool(FFolder, {"dump", "R001", "--view", "up"}).ExitCode, 1);
+    EXPECT_EQ(RunTvrCard(FFolder, {"png", "R001"}).ExitCode, 1);
+    EXPECT_EQ(RunTvrCard(FFolder, {"dump", "R001", "--view", "up"}).ExitCode, 1);
 }
 
 TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
@@ -135,7 +123,7 @@ TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
     for (const auto& Case : Cases) {
         std::vector<std::string> Arguments{"png", Case.Arguments[0], "card.png"};
         Arguments.insert(Arguments.end(), Case.Arguments.begin() + 1, Case.Arguments.end());
-        const TRun Run = RunTool(FFolder, Arguments);
+        const TToolRun Run = RunTvrCard(FFolder, Arguments);
         ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
         const QImage Card(QString::fromStdString(FFolder.Folder() + "card.png"));
         EXPECT_EQ(Card.width(), Case.Width) << Case.Arguments[0];
@@ -145,8 +133,8 @@ TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
 
 // The tips make a card longer, and the picture shows all of it.
 TEST_F(TvrCard, APictureWithTipsShowsTheWholeCard) {
-    ASSERT_EQ(RunTool(FFolder, {"png", "R040", "plain.png"}).ExitCode, 0);
-    ASSERT_EQ(RunTool(FFolder, {"png", "R040", "tips.png", "--showtips"}).ExitCode, 0);
+    ASSERT_EQ(RunTvrCard(FFolder, {"png", "R040", "plain.png"}).ExitCode, 0);
+    ASSERT_EQ(RunTvrCard(FFolder, {"png", "R040", "tips.png", "--showtips"}).ExitCode, 0);
     const QImage Plain(QString::fromStdString(FFolder.Folder() + "plain.png"));
     const QImage Tips(QString::fromStdString(FFolder.Folder() + "tips.png"));
     EXPECT_GT(Tips.height(), Plain.height() + 100);

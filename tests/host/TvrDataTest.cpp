@@ -1,5 +1,5 @@
 #include "tests/data/TempFolder.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ToolRun.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,20 +39,8 @@ constexpr char Master[] =
     "<fig num=\"V004\" name=\"Wyrm Claw\" sculpt=\"V001\"/>\r\n"
     "</master>\r\n";
 
-struct TRun {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
-// Runs the tool in Folder, with no environment, and collects what it writes.
-TRun RunTool(const TTempFolder& Folder, const std::vector<std::string>& Arguments) {
-    TChildProcess Tool(TVRDATA, Arguments, {},
-                       {.WorkingFolder = Folder.Folder(), .CollectErrors = true});
-    const std::optional<int> ExitCode = Tool.WaitForExit(60s);
-    if (!ExitCode)
-        ADD_FAILURE() << "tvrdata did not exit normally within a minute";
-    return {ExitCode.value_or(-1), Tool.Output(), Tool.Errors()};
+TToolRun RunTvrData(const TTempFolder& Folder, const std::vector<std::string>& Arguments) {
+    return RunTool(TVRDATA, Folder.Folder(), Arguments, 60s);
 }
 
 // Reads Text as the JSON document the tool prints; fails naming the parse error otherwise.
@@ -76,9 +63,9 @@ QStringList Strings(const QJsonValue& Value) {
 
 class TvrData : public testing::Test {
 protected:
-    TRun RunMaster(const std::string& Text) {
+    TToolRun RunMaster(const std::string& Text) {
         FFolder.Write("master.xml", Text);
-        return RunTool(FFolder, {"master", "master.xml"});
+        return RunTvrData(FFolder, {"master", "master.xml"});
     }
 
     TTempFolder FFolder;
@@ -89,7 +76,7 @@ protected:
 class TvrDataMaster : public TvrData {
 protected:
     void SetUp() override {
-        const TRun Run = RunMaster(Master);
+        const TToolRun Run = RunMaster(Master);
         ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
         QJsonObject Document;
         ASSERT_TRUE(ParseJson(Run.Out, Document));
@@ -170,7 +157,7 @@ void PrintTo(const ErrorCase& Case, std::ostream* Out) {
 class TvrDataError : public TvrData, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(TvrDataError, AFailedBuildIsReportedOnStandardError) {
-    const TRun Run = RunMaster(GetParam().Master);
+    const TToolRun Run = RunMaster(GetParam().Master);
     EXPECT_EQ(Run.ExitCode, 1);
     EXPECT_EQ(Run.Out, "");
     EXPECT_NE(Run.Err.find(GetParam().Message), std::string::npos) << Run.Err;
@@ -188,11 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ErrorCase>& Info) { return Info.param.Name; });
 
 TEST_F(TvrData, AMissingFileOrAnUnknownCommandIsAnError) {
-    TRun Run = RunTool(FFolder, {"master", "nothere.xml"});
+    TToolRun Run = RunTvrData(FFolder, {"master", "nothere.xml"});
     EXPECT_EQ(Run.ExitCode, 1);
     EXPECT_EQ(Run.Err, "Cannot open file nothere.xml\n");
 
-    Run = RunTool(FFolder, {"lists"});
+    Run = RunTvrData(FFolder, {"lists"});
     EXPECT_EQ(Run.ExitCode, 1);
     EXPECT_EQ(Run.Err.rfind("usage: tvrdata master [FILE]\n", 0), 0u) << Run.Err;
 }
@@ -205,7 +192,7 @@ TEST_F(TvrData, AListFileComesBackByteForByte) {
                              "  <figure count=\"-4\" id=\"R002\"/>\r\n"
                              "</army>\r\n";
     FFolder.Write("army.xml", List);
-    const TRun Run = RunTool(FFolder, {"list", "army.xml", "master.xml"});
+    const TToolRun Run = RunTvrData(FFolder, {"list", "army.xml", "master.xml"});
     EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
     EXPECT_EQ(Run.Out, List);
 }
@@ -215,7 +202,7 @@ TEST_F(TvrData, AListFileIsWrittenBackInTheProgramsLayout) {
     FFolder.Write("army.xml", "<?xml version=\"1.0\"?><list><x id=\"002\" count=\"3\"/>"
                               "<figure id=\"R999\" count=\"1\"/><figure id=\"V\" count=\"1\"/>"
                               "</list>");
-    const TRun Run = RunTool(FFolder, {"list", "army.xml", "master.xml"});
+    const TToolRun Run = RunTvrData(FFolder, {"list", "army.xml", "master.xml"});
     EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
     EXPECT_EQ(Run.Out, "<army>\r\n  <figure count=\"3\" id=\"R002\"/>\r\n</army>\r\n");
 }
@@ -223,7 +210,7 @@ TEST_F(TvrData, AListFileIsWrittenBackInTheProgramsLayout) {
 TEST_F(TvrData, AListThatCannotBeReadIsAnError) {
     FFolder.Write("master.xml", Master);
     FFolder.Write("army.xml", "<army><figure id=\"R001\" count=\"many\"/></army>");
-    const TRun Run = RunTool(FFolder, {"list", "army.xml", "master.xml"});
+    const TToolRun Run = RunTvrData(FFolder, {"list", "army.xml", "master.xml"});
     EXPECT_EQ(Run.ExitCode, 1);
     EXPECT_EQ(Run.Out, "");
     EXPECT_NE(Run.Err.find("army.xml"), std::string::npos) << Run.Err;
@@ -231,7 +218,7 @@ TEST_F(TvrData, AListThatCannotBeReadIsAnError) {
 }
 
 TEST_F(TvrData, TheEmbeddedMasterDataBuilds) {
-    const TRun Run = RunTool(FFolder, {"master"});
+    const TToolRun Run = RunTvrData(FFolder, {"master"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
     QJsonObject Document;
     ASSERT_TRUE(ParseJson(Run.Out, Document));
@@ -239,7 +226,7 @@ TEST_F(TvrData, TheEmbeddedMasterDataBuilds) {
 }
 
 TEST_F(TvrData, ResourcesAreListedByNameWithTheirSizes) {
-    const TRun Run = RunTool(FFolder, {"resources"});
+    const TToolRun Run = RunTvrData(FFolder, {"resources"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
     const QStringList Lines = QString::fromStdString(Run.Out).split('\n', Qt::SkipEmptyParts);
     QStringList Names;
