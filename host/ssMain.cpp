@@ -240,6 +240,15 @@ void TScrnFrm::RequestClose() {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
+// A deck of variants alone has no figure to pick: the saver then stays black.
+bool TScrnFrm::DeckHasFigureToShow() const {
+    for (int Index = 0; Index < FDeck->FigureCount(); ++Index)
+        if (!FDeck->IsVariant(Index))
+            return true;
+    return false;
+}
+
+// Only called when the deck has a figure to show.
 int TScrnFrm::PickFigure() const {
     int Index = 0;
     do
@@ -264,7 +273,7 @@ TSaverCardRef TScrnFrm::CreateCard() {
 }
 
 void TScrnFrm::ShowFirstCard() {
-    if (!FDeck)
+    if (!FDeck || !DeckHasFigureToShow())
         return;
     FCurrentCard = CreateCard();
     FCurrentCard->ShowFigure(PickFigure(), false);
@@ -278,7 +287,7 @@ void TScrnFrm::ShowFirstCard() {
 }
 
 void TScrnFrm::PrepareNextCard() {
-    if (!FDeck)
+    if (!FCurrentCard)
         return;
     FNextCard = CreateCard();
     FNextCard->QueueFigure(PickFigure());

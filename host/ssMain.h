@@ -46,6 +46,7 @@ private:
     bool MovedBeyondThreshold(QPoint Position) const;
     void RequestClose();
 
+    bool DeckHasFigureToShow() const;
     int PickFigure() const;
     TSaverCardRef CreateCard();
     void ShowFirstCard();

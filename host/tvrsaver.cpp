@@ -1,6 +1,7 @@
 #include "data/ConfigDef.h"
 #include "data/Random.h"
 #include "host/Installer.h"
+#include "host/MasterDeck.h"
 #include "host/ScreenSaverUtils.h"
 #include "host/SingleInstance.h"
 #include "host/formSaveDifferences.h"
@@ -18,10 +19,10 @@
 namespace {
 
 // The preview and the saver share one window class; its creation draws the preview.
-std::unique_ptr<QWidget> CreateMainForm() {
+std::unique_ptr<QWidget> CreateMainForm(ISaverDeck& Deck) {
     if (SaverMode == smSettings)
         return std::make_unique<TCfgForm>();
-    return std::make_unique<TScrnFrm>();
+    return std::make_unique<TScrnFrm>(&Deck);
 }
 
 void RunMode(const std::vector<std::string>& Arguments) {
@@ -30,7 +31,8 @@ void RunMode(const std::vector<std::string>& Arguments) {
         return;
     Application->SetTitle("Runeveil Screen Saver");
     Application->HideFromTaskbar();
-    const std::unique_ptr<QWidget> MainForm = CreateMainForm();
+    TMasterDeck Deck;
+    const std::unique_ptr<QWidget> MainForm = CreateMainForm(Deck);
     Application->Run(*MainForm);
 }
 

@@ -89,6 +89,12 @@ private:
     const TSaverMode FModeBefore = SaverMode;
 };
 
+// Every figure a variant: nothing to show, and nothing to wait for either.
+class TVariantsDeck : public TFakeDeck {
+public:
+    bool IsVariant(int) const override { return true; }
+};
+
 TEST_F(ScrnFrmTest, SetsTheSaverStateAndGivesItAllBack) {
     {
         TScrnFrm Form;
@@ -295,6 +301,17 @@ TEST_F(ScrnFrmCardTest, ClosingReleasesBothCards) {
     HandlePostedEvents();
     EXPECT_TRUE(Deck.Cards[0].isNull());
     EXPECT_TRUE(Deck.Cards[1].isNull());
+}
+
+TEST_F(ScrnFrmTest, ADeckOfVariantsAloneLeavesTheSaverBlack) {
+    TVariantsDeck Deck;
+    TScrnFrm Form(&Deck);
+    Form.show();
+    EXPECT_TRUE(Deck.Cards.empty());
+    Form.tmrMoveTimer();
+    Form.tmrPageTimer();
+    EXPECT_TRUE(Deck.Cards.empty());
+    Form.close();
 }
 
 } // namespace

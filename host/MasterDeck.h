@@ -1,0 +1,12 @@
+#pragma once
+
+#include "host/SaverCard.h"
+
+// The saver's figures are those of the game registry's master list; its cards are real card
+// windows.
+class TMasterDeck : public ISaverDeck {
+public:
+    int FigureCount() const override;
+    bool IsVariant(int FigureIndex) const override;
+    TSaverCardRef NewCard() override;
+};
