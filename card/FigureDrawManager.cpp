@@ -282,10 +282,20 @@ void TFigureDrawManager::DrawClickRow(const IFigure& Figure, int Click, int& Bot
         Cell.ValueLabel->SetFontColor(Look.WhiteText ? Qt::white : Qt::black);
         SetHintAndTag(*Cell.ValueLabel, Look.Hint, Look.Code);
         SetHintAndTag(*Cell.CellImage, Look.Hint, Look.Code);
-        LoadImageResource(*Cell.CellImage, Look.Picture);
+        ShowCellPicture(*Cell.CellImage, Look.Picture);
         Bottom = std::max(Bottom, BottomOf(*Cell.CellImage));
     }
     Row.ClickText->show();
+}
+
+// Most cells are blank: they take the blank picture the manager keeps instead of decoding it.
+void TFigureDrawManager::ShowCellPicture(TImage& Cell, const std::string& Picture) const {
+    if (Picture != BlankPicture) {
+        LoadImageResource(Cell, Picture);
+        return;
+    }
+    SetBlankPicture(Cell);
+    Cell.show();
 }
 
 // The row after the last click: a skull in every cell, none under the damage of a figure of
@@ -310,8 +320,9 @@ void TFigureDrawManager::ArrangeCard(const IFigurePtr& BaseFigure, const IFigure
     FForm.pnFigureStats.move(0, 0);
     TLabel& Tips = FForm.lblPlaytip;
     const int TipsWidth = FForm.pnFigureStats.width() - 26;
-    Tips.resize(TipsWidth, Tips.height());
-    Tips.SetCaption(TipsBlock(BaseFigure.get()));
+    // Without the command line's tips switch the card empties the block anyway: it is neither
+    // written nor measured.
+    Tips.SetCaption(FForm.ShowTips ? TipsBlock(BaseFigure.get()) : std::string());
     Tips.resize(TipsWidth, Tips.MeasuredHeight(TipsWidth));
     if (BaseFigure && Figure && Figure->GetKind() != fkTreasureChest)
         ShowAbilityTexts(*Figure);

@@ -5,6 +5,7 @@
 #include "data/FigureDef.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -51,6 +52,7 @@ private:
     // Rows are made as a figure needs them: one per click and the row of skulls.
     void EnsureRows(int Count);
     void DrawClickRow(const IFigure& Figure, int Click, int& Bottom);
+    void ShowCellPicture(TImage& Cell, const std::string& Picture) const;
     void DrawKnockOutRow(const IFigure& Figure);
     int KnockOutBottom(const IFigure& Figure) const;
     void ShowAbilityTexts(const IFigure& Figure);

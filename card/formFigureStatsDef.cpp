@@ -262,6 +262,7 @@ void TformFigureStats::CreateTipLabels() {
     Font.setBold(true);
     lblPlaytip->setFont(Font);
     lblPlaytip->SetWordWrap(true);
+    lblPlaytip->SetAutoSize(false); // the dial manager measures it once it has its text
     lblPlaytip->SetTransparent(true);
     lblPlaytip->move(8, 420);
     const struct {

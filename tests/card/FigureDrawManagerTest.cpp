@@ -370,10 +370,15 @@ TEST_F(FigureDial, FiguresOfSeveralBasesHaveNoDamageSkull) {
     }
 }
 
-// The tips block: the second tip only after the first, the figure in the world, its factions.
+// The tips block: the second tip only after the first, the figure in the world, its factions;
+// only when the command line asks for tips.
 TEST_F(FigureDial, TheTipsBlock) {
     const std::string Attributes = R"(num="R010" name="Raider Chief" faction="Orc Raiders")";
     const std::string Flavor = "<flavor><line>Born in ash.</line><line>Feared.</line></flavor>";
+    Manager.ArrangeCard(Figure(Attributes, 2, "", "<tip>Charge first.</tip>"), nullptr);
+    EXPECT_EQ(lblPlaytip.Caption(), "");
+
+    ShowTips = true;
     Manager.ArrangeCard(
         Figure(Attributes, 2, "", "<tip>Charge first.</tip><tip2>Hold.</tip2>" + Flavor), nullptr);
     EXPECT_EQ(lblPlaytip.Caption().toStdString(),

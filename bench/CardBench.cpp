@@ -1,0 +1,166 @@
+// The figure card on Qt's offscreen platform: filling it, the bare decoding of the pictures it
+// shows, creating its window and the memory a window holds.
+
+#include "TimeRatioReporter.h"
+#include "card/formFigureStatsDef.h"
+#include "data/FigListMaster.h"
+#include "data/GlobalSingletons.h"
+#include "platform/AnsiString.h"
+#include "platform/Image.h"
+#include "platform/Resources.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr size_t SampleSize = 50;
+// Every eighth registry figure mixes ordinary figures, hero levels, chests, castle pieces and
+// multi-base figures.
+constexpr int SampleStep = 8;
+constexpr int WindowsHeld = 5;
+
+// A picture as the card decodes it: the resource, its kind and its file format.
+struct TPicture {
+    std::string Name;
+    TResourceKind Kind;
+    const char* Format;
+};
+
+std::vector<IFigurePtr> SampleFigures() {
+    const TFigListMaster& Master = GetGame()->GetMasterList();
+    std::vector<IFigurePtr> Figures;
+    for (int Index = Master.LowIndex(); Index <= Master.HighIndex() && Figures.size() < SampleSize;
+         Index += SampleStep)
+        Figures.push_back(Master.FigureAt(Index));
+    return Figures;
+}
+
+// Bitmaps lie among the data resources or, failing that, among the bitmap resources.
+TPicture PictureNamed(const QString& Name) {
+    const std::string Ansi = ToAnsi(Name);
+    if (!Name.endsWith("bmp", Qt::CaseInsensitive) &&
+        !Name.startsWith("HERO_LEVEL", Qt::CaseInsensitive))
+        return {Ansi, RT_RCDATA, "JPG"};
+    return {Ansi, FindResourceA(Ansi, RT_RCDATA).isEmpty() ? RT_BITMAP : RT_RCDATA, "BMP"};
+}
+
+QImage Decoded(const TPicture& Picture) {
+    return QImage::fromData(LoadResourceBytes(Picture.Name, Picture.Kind), Picture.Format);
+}
+
+// The serial number of the newest image. Serial numbers only grow, so an image newer than this
+// one was decoded after it.
+qint64 NewestImageSerial() {
+    return QImage(1, 1, QImage::Format_RGB32).cacheKey() >> 32;
+}
+
+// Shows Figure on Card and returns the shown pictures decoded meanwhile: the card keeps ready
+// pictures (its background, blank cells) which showing a figure does not decode again.
+std::vector<TPicture> PicturesDecodedFor(TformFigureStats& Card, const IFigurePtr& Figure) {
+    const qint64 Before = NewestImageSerial();
+    Card.ShowFigure(Figure, true);
+    std::vector<TPicture> Pictures;
+    for (const TImage* Image : Card.findChildren<TImage*>())
+        if (Image->isVisibleTo(&Card) && (Image->Picture().cacheKey() >> 32) > Before)
+            Pictures.push_back(PictureNamed(Image->PictureName()));
+    return Pictures;
+}
+
+std::vector<TPicture> PicturesOfSample() {
+    TformFigureStats Card;
+    std::vector<TPicture> Pictures;
+    for (const IFigurePtr& Figure : SampleFigures()) {
+        const std::vector<TPicture> Shown = PicturesDecodedFor(Card, Figure);
+        Pictures.insert(Pictures.end(), Shown.begin(), Shown.end());
+    }
+    return Pictures;
+}
+
+// Resident memory of the process in KB.
+long ResidentKb() {
+    long Size = 0;
+    long Resident = 0;
+    std::ifstream("/proc/self/statm") >> Size >> Resident;
+    return Resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void ShowFigureForced(benchmark::State& State) {
+    const std::vector<IFigurePtr> Figures = SampleFigures();
+    TformFigureStats Card;
+    for (auto _ : State)
+        for (const IFigurePtr& Figure : Figures)
+            Card.ShowFigure(Figure, true);
+    State.counters["per_figure"] = benchmark::Counter(
+        static_cast<double>(Figures.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ShowFigureForced)->Unit(benchmark::kMillisecond);
+
+void DecodeSamePictures(benchmark::State& State) {
+    const std::vector<TPicture> Pictures = PicturesOfSample();
+    for (const TPicture& Picture : Pictures)
+        if (Decoded(Picture).isNull())
+            State.SkipWithError(("cannot decode " + Picture.Name).c_str());
+    for (auto _ : State)
+        for (const TPicture& Picture : Pictures)
+            benchmark::DoNotOptimize(Decoded(Picture));
+    State.counters["pictures"] = static_cast<double>(Pictures.size());
+}
+BENCHMARK(DecodeSamePictures)->Unit(benchmark::kMillisecond);
+
+void CreateCardWindow(benchmark::State& State) {
+    for (auto _ : State) {
+        TformFigureStats Card;
+        benchmark::DoNotOptimize(&Card);
+    }
+}
+BENCHMARK(CreateCardWindow)->Unit(benchmark::kMillisecond);
+
+// Each iteration holds WindowsHeld windows, each showing a figure of the sample. Freed memory goes
+// back to the system first, or the windows would reuse the previous iteration's and look free.
+void CardWindowRss(benchmark::State& State) {
+    const std::vector<IFigurePtr> Figures = SampleFigures();
+    { // the process-wide caches (fonts, styles) belong to no window
+        const TformFigureStats WarmUp;
+    }
+    long Added = 0;
+    for (auto _ : State) {
+        malloc_trim(0);
+        const long Before = ResidentKb();
+        std::vector<std::unique_ptr<TformFigureStats>> Cards;
+        for (int Index = 0; Index < WindowsHeld; ++Index) {
+            Cards.push_back(std::make_unique<TformFigureStats>());
+            Cards.back()->ShowFigure(Figures[Index], true);
+        }
+        Added += ResidentKb() - Before;
+    }
+    State.counters["rss_kb_per_window"] =
+        static_cast<double>(Added) / (static_cast<double>(State.iterations()) * WindowsHeld);
+}
+BENCHMARK(CardWindowRss)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    UseEmbeddedMasterData();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TTimeRatioReporter Reporter("ShowFigureForced", "DecodeSamePictures");
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return 0;
+}
