@@ -108,7 +108,7 @@ TEST_F(Installer, EndsSilentlyWhenTheCopyFails) {
 TEST_F(Installer, AsASecondInstanceEndsAtOnceWithoutAWindow) {
     Start({"/c"});
     ASSERT_NE(WaitForWindow("Tavro Screen Saver 1.0"), 0u);
-    X().WatchMaps();
+    X().WatchWindows();
     TChildProcess& Setup = StartAs("tvrsaver.exe");
     EXPECT_EQ(Setup.WaitForExit(10s), 0);
     EXPECT_EQ(X().MapsSinceLastAsked(), 0);

@@ -8,8 +8,6 @@
 
 namespace {
 
-using TPixels = std::vector<std::vector<unsigned long>>;
-
 constexpr int Width = 300;
 constexpr int Height = 100;
 
@@ -91,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Window, PreviewDrawing, testing::Bool(),
                          });
 
 TEST_F(Preview, EndsWithoutDrawingWhenItsWindowGoesBeforeBeingShown) {
-    X().WatchMaps();
+    X().WatchWindows();
     TChildProcess& Saver = Start({"/p", std::to_string(Window.Id())});
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(Saver.Running());
@@ -103,7 +101,7 @@ TEST_F(Preview, EndsWithoutDrawingWhenItsWindowGoesBeforeBeingShown) {
 TEST_F(Preview, EndsAtOnceForAWindowThatIsGone) {
     const std::string Gone = std::to_string(Window.Id());
     Window.Destroy();
-    X().WatchMaps();
+    X().WatchWindows();
     TChildProcess& Saver = Start({"/p", Gone});
     EXPECT_EQ(Saver.WaitForExit(10s), 0);
     EXPECT_EQ(X().MapsSinceLastAsked(), 0);

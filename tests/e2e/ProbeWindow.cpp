@@ -1,7 +1,6 @@
 #include "ProbeWindow.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <stdexcept>
 
@@ -36,14 +35,9 @@ void TProbeWindow::Destroy() {
     FWindow = 0;
 }
 
-std::vector<std::vector<unsigned long>> TProbeWindow::Pixels() {
-    XImage* Image = XGetImage(FDisplay, FWindow, 0, 0, FWidth, FHeight, AllPlanes, ZPixmap);
-    if (!Image)
+TPixels TProbeWindow::Pixels() {
+    TPixels Rows = ReadPixels(FDisplay, FWindow, 0, 0, FWidth, FHeight);
+    if (Rows.empty())
         throw std::runtime_error("cannot read the probe window");
-    std::vector<std::vector<unsigned long>> Rows(FHeight, std::vector<unsigned long>(FWidth));
-    for (int Y = 0; Y < FHeight; ++Y)
-        for (int X = 0; X < FWidth; ++X)
-            Rows[Y][X] = XGetPixel(Image, X, Y) & 0xFFFFFF;
-    XDestroyImage(Image);
     return Rows;
 }

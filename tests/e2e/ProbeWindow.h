@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "TestDisplay.h"
 
-using Display = struct _XDisplay;
+#include <string>
 
 // A window of the tests' own, playing the display settings' preview window or another program's
 // window: created unmapped on a grey background, mapped when the test says so, and read back
@@ -21,8 +20,8 @@ public:
     void Map();
     void Destroy();
 
-    // The window's pixels as 0xRRGGBB, row by row.
-    std::vector<std::vector<unsigned long>> Pixels();
+    // The window's pixels.
+    TPixels Pixels();
 
 private:
     Display* FDisplay;

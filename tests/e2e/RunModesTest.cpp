@@ -56,7 +56,7 @@ TEST_F(RunModes, NoWindowOfTheProgramGoesToTheTaskbar) {
 }
 
 TEST_F(RunModes, PreviewWithoutAWindowEndsAtOnceWithoutShowingOne) {
-    X().WatchMaps();
+    X().WatchWindows();
     for (const std::vector<std::string>& Arguments :
          {std::vector<std::string>{"/p"}, std::vector<std::string>{"/p:0"},
           std::vector<std::string>{"/l", "-5"}}) {
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(PasswordMode, HandsTheSecondArgumentsWindowToTheProviderAndEnds) {
     Set("TVR_SYSTEM_DIR", PROVIDER_DIR);
-    X().WatchMaps();
+    X().WatchWindows();
     TChildProcess& Saver = Start({"/a", "1234"});
     EXPECT_EQ(Saver.WaitForExit(10s), 0);
     EXPECT_EQ(Recorded(), "SCRSAVE 1234 0 0\n");
@@ -119,7 +119,7 @@ class SecondInstance : public TSaverTest,
 TEST_P(SecondInstance, EndsAtOnceWithoutAWindow) {
     TChildProcess& First = Start({"/c"});
     ASSERT_NE(WaitForWindow(SettingsCaption), 0u);
-    X().WatchMaps();
+    X().WatchWindows();
     TChildProcess& Second = Start(GetParam());
     EXPECT_EQ(Second.WaitForExit(10s), 0);
     EXPECT_EQ(X().MapsSinceLastAsked(), 0);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, SecondInstance,
 TEST_F(RunModes, SecondSaverEndsAtOnceWhileASaverRuns) {
     TChildProcess& First = Start({"/s"});
     ASSERT_NE(WaitForWindow("ScrnFrm"), 0u);
-    X().WatchMaps();
+    X().WatchWindows();
     TChildProcess& Second = Start({"/s"});
     EXPECT_EQ(Second.WaitForExit(10s), 0);
     EXPECT_EQ(X().MapsSinceLastAsked(), 0);

@@ -5,11 +5,22 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <thread>
+
+void PrintTo(const TSaverInput& Input, std::ostream* Out) {
+    *Out << Input.Name << ": xdotool";
+    for (const std::string& Word : Input.Action)
+        *Out << ' ' << Word;
+}
 
 std::unique_ptr<TXvfbServer> TSaverTest::FServer;
 
 void TSaverTest::SetUpTestSuite() {
     FServer = std::make_unique<TXvfbServer>();
+}
+
+void TSaverTest::StartServer(int Width, int Height) {
+    FServer = std::make_unique<TXvfbServer>(Width, Height);
 }
 
 void TSaverTest::TearDownTestSuite() {
@@ -69,4 +80,16 @@ void TSaverTest::ClickAt(unsigned long Window, int X, int Y) {
 void TSaverTest::TypeInto(unsigned long Window, const std::string& Keys) {
     Xdotool({"mousemove", "--window", std::to_string(Window), "5", "5"});
     Xdotool({"key", "--clearmodifiers", Keys});
+}
+
+void TSaverTest::ExpectOutcomeOf(const TSaverInput& Input, TChildProcess& Saver) {
+    Xdotool(Input.Action);
+    if (Input.Closes) {
+        EXPECT_EQ(Saver.WaitForExit(10s), 0);
+        return;
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(Saver.Running()) << Input.Name;
+    Xdotool({"key", "a"});
+    EXPECT_EQ(Saver.WaitForExit(10s), 0);
 }

@@ -12,10 +12,20 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 using namespace std::chrono_literals;
+
+// A user's input to the running saver, as xdotool gives it, and whether it closes the saver.
+struct TSaverInput {
+    const char* Name;
+    std::vector<std::string> Action;
+    bool Closes;
+};
+
+void PrintTo(const TSaverInput& Input, std::ostream* Out);
 
 // Runs the real program on a virtual X server of the suite's own. Each test gets its own home
 // and runtime folder, so the instance mark, the install folder and the registry are its own.
@@ -25,6 +35,10 @@ public:
     static void TearDownTestSuite();
 
 protected:
+    // A suite that needs a screen of another size starts its server from its own
+    // SetUpTestSuite with this.
+    static void StartServer(int Width, int Height);
+
     void SetUp() override;
 
     // Starts Program (by default the built tvrsaver) with Arguments and the test's environment;
@@ -42,6 +56,9 @@ protected:
     void ClickAt(unsigned long Window, int X, int Y);
     // Moves the pointer into Window and types Keys there.
     void TypeInto(unsigned long Window, const std::string& Keys);
+    // Gives Input to the running Saver. Input that closes it ends it with exit code 0; after any
+    // other input it still runs a while later, and a key press then ends it.
+    void ExpectOutcomeOf(const TSaverInput& Input, TChildProcess& Saver);
 
     QString Home() const { return FHome.path(); }
     TTestDisplay& X() { return *FDisplay; }

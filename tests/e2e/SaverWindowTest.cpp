@@ -2,7 +2,6 @@
 #include "SaverTest.h"
 
 #include <csignal>
-#include <ostream>
 #include <sstream>
 #include <thread>
 
@@ -33,50 +32,26 @@ protected:
         return false;
     }
 
-    // The saver still runs a while after Action, and a key press then ends it.
-    void ExpectStillRunningAfter(const std::string& Action) {
-        std::this_thread::sleep_for(1s);
-        EXPECT_TRUE(Saver->Running()) << Action;
-        Xdotool({"key", "a"});
-        EXPECT_EQ(Saver->WaitForExit(10s), 0);
-    }
-
     TChildProcess* Saver = nullptr;
     unsigned long Window = 0;
 };
 
-struct TInput {
-    const char* Name;
-    std::vector<std::string> Action;
-    bool Closes;
-};
-
-void PrintTo(const TInput& Input, std::ostream* Out) {
-    *Out << Input.Name << ": xdotool";
-    for (const std::string& Word : Input.Action)
-        *Out << ' ' << Word;
-}
-
-class SaverInput : public SaverWindow, public testing::WithParamInterface<TInput> {};
+class SaverInput : public SaverWindow, public testing::WithParamInterface<TSaverInput> {};
 
 TEST_P(SaverInput, ClosesOnlyOnUserInput) {
-    Xdotool(GetParam().Action);
-    if (GetParam().Closes)
-        EXPECT_EQ(Saver->WaitForExit(10s), 0);
-    else
-        ExpectStillRunningAfter(GetParam().Name);
+    ExpectOutcomeOf(GetParam(), *Saver);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Input, SaverInput,
-    testing::Values(TInput{"Key", {"key", "space"}, true},
-                    TInput{"MoveElevenRight", {"mousemove", "511", "400"}, true},
-                    TInput{"MoveElevenUp", {"mousemove", "500", "389"}, true},
-                    TInput{"MoveTenOnBothAxes", {"mousemove", "510", "390"}, false},
-                    TInput{"Alt", {"key", "alt"}, false},
-                    TInput{"AltCombination", {"key", "alt+x"}, false},
-                    TInput{"Click", {"click", "1"}, false}),
-    [](const testing::TestParamInfo<TInput>& Info) { return Info.param.Name; });
+    testing::Values(TSaverInput{"Key", {"key", "space"}, true},
+                    TSaverInput{"MoveElevenRight", {"mousemove", "511", "400"}, true},
+                    TSaverInput{"MoveElevenUp", {"mousemove", "500", "389"}, true},
+                    TSaverInput{"MoveTenOnBothAxes", {"mousemove", "510", "390"}, false},
+                    TSaverInput{"Alt", {"key", "alt"}, false},
+                    TSaverInput{"AltCombination", {"key", "alt+x"}, false},
+                    TSaverInput{"Click", {"click", "1"}, false}),
+    [](const testing::TestParamInfo<TSaverInput>& Info) { return Info.param.Name; });
 
 TEST_F(SaverWindow, AnotherProgramTakingTheFocusClosesIt) {
     TProbeWindow Other(Server().DisplayName(), 100, 100);

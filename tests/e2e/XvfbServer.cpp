@@ -21,7 +21,7 @@ std::string ReadDisplayNumber(int Fd) {
 
 } // namespace
 
-TXvfbServer::TXvfbServer() {
+TXvfbServer::TXvfbServer(int Width, int Height) : FWidth(Width), FHeight(Height) {
     int Pipe[2];
     if (pipe(Pipe) != 0)
         throw std::runtime_error("pipe failed");
@@ -31,7 +31,7 @@ TXvfbServer::TXvfbServer() {
         "Xvfb",
         std::vector<std::string>{"-displayfd", std::to_string(Pipe[1]), "-noreset", "-nolisten",
                                  "tcp", "-screen", "0",
-                                 std::to_string(Width()) + "x" + std::to_string(Height()) + "x24"},
+                                 std::to_string(Width) + "x" + std::to_string(Height) + "x24"},
         std::vector<std::string>{std::string("PATH=") + std::getenv("PATH")});
     close(Pipe[1]);
     const std::string Number = ReadDisplayNumber(Pipe[0]);

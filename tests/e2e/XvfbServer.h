@@ -9,14 +9,16 @@
 // whenever its last client goes, so state such as the pointer position survives between calls.
 class TXvfbServer {
 public:
-    TXvfbServer();
+    explicit TXvfbServer(int Width = 1024, int Height = 768);
 
     // ":N"
     const std::string& DisplayName() const { return FDisplayName; }
-    int Width() const { return 1024; }
-    int Height() const { return 768; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
 
 private:
+    int FWidth;
+    int FHeight;
     std::unique_ptr<TChildProcess> FServer;
     std::string FDisplayName;
 };
