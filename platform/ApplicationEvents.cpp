@@ -28,11 +28,17 @@ void TApplicationEvents::WakeAfter(int Milliseconds) {
 // Every event from outside the handler is new work after which the loop is idle again; the
 // wake-up timer's event is one of them. Events delivered while the handler runs are its own
 // doing and do not count; what it posts for later does, so a handler that posts work on every
-// call keeps the loop turning.
+// call keeps the loop turning. No hook's idle call is work: two hooks (two card windows) would
+// otherwise wake each other for ever.
 bool TApplicationEvents::eventFilter(QObject* Receiver, QEvent* /*Event*/) {
-    if (!FRunning && Receiver != &FIdleCall)
+    if (!FRunning && !IsIdleCall(Receiver))
         FIdleServed = false;
     return false;
+}
+
+bool TApplicationEvents::IsIdleCall(const QObject* Receiver) {
+    const auto* Hook = qobject_cast<const TApplicationEvents*>(Receiver->parent());
+    return Hook && Receiver == &Hook->FIdleCall;
 }
 
 void TApplicationEvents::AboutToBlock() {

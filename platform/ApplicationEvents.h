@@ -32,8 +32,12 @@ protected:
 private:
     void AboutToBlock();
     void RunIdle();
+    // Whether Receiver is the idle call of an idle hook, this one or another one.
+    static bool IsIdleCall(const QObject* Receiver);
 
-    QTimer FIdleCall; // zero-time: runs the handler as soon as the loop turns
+    // Zero-time: runs the handler as soon as the loop turns. A child of the hook, so that every
+    // hook can tell the idle calls apart from new work.
+    QTimer FIdleCall{this};
     QTimer FWakeUp;
     // The handler has run and nothing has come in since: idle again means no new work.
     bool FIdleServed = false;

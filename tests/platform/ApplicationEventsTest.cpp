@@ -60,6 +60,19 @@ TEST_F(IdleHandler, AWakeUpRunsItAgainLaterWithoutSpinning) {
     EXPECT_LT(Calls, 10);
 }
 
+// Two hooks, as two card windows have: each one's idle call is no new work for the other, so
+// neither is called over and over while the program waits.
+TEST_F(IdleHandler, TwoHooksDoNotWakeEachOther) {
+    TApplicationEvents Other;
+    int OtherCalls = 0;
+    Other.OnIdle = [&](TApplicationEvents&) { ++OtherCalls; };
+    Events.OnIdle = [&](TApplicationEvents&) { ++Calls; };
+    QTimer::singleShot(300, &Loop, &QEventLoop::quit);
+    Loop.exec();
+    EXPECT_LT(Calls, 10);
+    EXPECT_LT(OtherCalls, 10);
+}
+
 TEST_F(IdleHandler, ALaterWakeUpReplacesAnEarlierOne) {
     Events.OnIdle = [&](TApplicationEvents& Sender) {
         if (++Calls == 1) {
