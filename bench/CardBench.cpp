@@ -1,5 +1,5 @@
 // The figure card on Qt's offscreen platform: filling it, the bare decoding of the pictures it
-// shows, creating its window and the memory a window holds.
+// shows, creating its window, the memory a window holds and whether page swaps keep any.
 
 #include "TimeRatioReporter.h"
 #include "card/formFigureStatsDef.h"
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstddef>
 #include <fstream>
 #include <malloc.h>
@@ -29,6 +30,7 @@ constexpr size_t SampleSize = 50;
 // multi-base figures.
 constexpr int SampleStep = 8;
 constexpr int WindowsHeld = 5;
+constexpr int Swaps = 1000;
 
 // A picture as the card decodes it: the resource, its kind and its file format.
 struct TPicture {
@@ -149,6 +151,46 @@ void CardWindowRss(benchmark::State& State) {
         static_cast<double>(Added) / (static_cast<double>(State.iterations()) * WindowsHeld);
 }
 BENCHMARK(CardWindowRss)->Unit(benchmark::kMillisecond);
+
+// The figures the saver picks from: every master figure but the variants, in registry order.
+std::vector<IFigurePtr> SaverFigures() {
+    const TFigListMaster& Master = GetGame()->GetMasterList();
+    std::vector<IFigurePtr> Figures;
+    for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index)
+        if (!Master.FigureAt(Index)->IsVariant())
+            Figures.push_back(Master.FigureAt(Index));
+    return Figures;
+}
+
+// The saver's page swaps: two cards take turns, the hidden one filled with the next figure, then
+// shown and drawn while the other hides. The base line is taken once each card has been filled,
+// so whatever the remaining swaps add is memory that swapping keeps.
+void RssAfterSwaps(benchmark::State& State) {
+    const std::vector<IFigurePtr> Figures = SaverFigures();
+    std::array<TformFigureStats, 2> Cards;
+    const auto Swap = [&](int Turn) {
+        TformFigureStats& Next = Cards[Turn % 2];
+        Next.ShowFigure(Figures[Turn % Figures.size()], false);
+        Next.show();
+        Cards[(Turn + 1) % 2].hide();
+        QApplication::processEvents();
+    };
+    long First = 0;
+    long After = 0;
+    for (auto _ : State) {
+        Swap(0);
+        Swap(1);
+        malloc_trim(0);
+        First = ResidentKb();
+        for (int Turn = 2; Turn < Swaps; ++Turn)
+            Swap(Turn);
+        malloc_trim(0);
+        After = ResidentKb();
+    }
+    State.counters["rss_kb_first_fill"] = static_cast<double>(First);
+    State.counters["rss_kb_after_swaps"] = static_cast<double>(After);
+}
+BENCHMARK(RssAfterSwaps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

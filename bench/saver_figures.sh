@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Whole-process figures of the saver beside a minimal Qt program that covers the screen with one
-# black window, on a virtual display of the script's own: the time from start until the window
-# is mapped, and the CPU time used over 10 seconds of running after that.
-# Usage: bench/saver_figures.sh [build directory] [runs]
+# Whole-process figures of the saver beside two yardsticks, on a virtual display of the script's
+# own: floor_saver (the black screen and one window with a fixed picture moved as the saver moves
+# its card) and minimal_fullscreen (the black screen alone). For each run of a program: the time
+# from start until its full-screen window is mapped and until its card is mapped (the first other
+# window), the CPU time of the program and of the X server over a stretch of running once the card
+# is up, and the program's peak resident memory at the end of it. The programs take turns run by
+# run, so a drift of the machine's speed reaches all of them alike. Figures are medians; the
+# ratios saver/floor are medians of the run-by-run ratios.
+# Usage: bench/saver_figures.sh [build directory] [runs] [seconds of running]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build="${1:-build}"
 runs="${2:-5}"
-seconds=10
-cmake --build "$build" --target tvrsaver minimal_fullscreen >/dev/null
+seconds="${3:-60}"
+# How long a program may take to show its windows before the script gives up on it.
+map_timeout_ms=30000
+cmake --build "$build" --target tvrsaver floor_saver minimal_fullscreen >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -31,45 +38,107 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 cpu_ms() {
     local fields
     read -ra fields <"/proc/$1/stat"
-    # Fields 14 and 15 (utime, stime) in clock ticks; the command name holds no blank here.
+    # Fields 14 and 15 (utime, stime) in clock ticks; the command names hold no blank here.
     echo $(((fields[13] + fields[14]) * 1000 / $(getconf CLK_TCK)))
 }
 
-# Prints "<ms until mapped> <CPU ms over the run>" for one start of a program.
+# Peak resident memory of a running process, in KB.
+peak_rss_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+
+# The names of the mapped windows, one a line. The display holds no window manager and one
+# program at a time, so every mapped window is that program's.
+mapped_names() { xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null || true; }
+
+# Waits for the program's windows: prints "<ms to screen> <ms to card>" counted from Start, the
+# card being any mapped window not named Screen; with Card "none" the program has no card and the
+# screen stands for it.
+wait_for_windows() {
+    local pid=$1 start=$2 screen=$3 card=$4
+    local to_screen="" to_card="" names
+    while [ -z "$to_screen" ] || [ -z "$to_card" ]; do
+        if ! kill -0 "$pid" 2>/dev/null || (($(now_ms) - start > map_timeout_ms)); then
+            echo "$screen: no windows mapped (screen ${to_screen:-no}, card ${to_card:-no})" >&2
+            return 1
+        fi
+        names=$(mapped_names)
+        if [ -z "$to_screen" ] && grep -qxF "$screen" <<<"$names"; then
+            to_screen=$(($(now_ms) - start))
+            [ "$card" = none ] && to_card=$to_screen
+        fi
+        if [ -z "$to_card" ] && grep -vxF "$screen" <<<"$names" | grep -q .; then
+            to_card=$(($(now_ms) - start))
+        fi
+        sleep 0.01
+    done
+    echo "$to_screen $to_card"
+}
+
+# Prints one run's figures: "<ms to screen> <ms to card> <program CPU ms> <X server CPU ms>
+# <their sum> <peak RSS KB>".
 measure() {
-    local title=$1
-    shift
-    local start pid mapped cpu_at_map
+    local screen=$1 card=$2
+    shift 2
+    local start pid mapped program_cpu server_cpu
     start=$(now_ms)
     "$@" &
     pid=$!
-    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-        sleep 0.005
-    done
-    mapped=$(now_ms)
-    cpu_at_map=$(cpu_ms "$pid")
+    mapped=$(wait_for_windows "$pid" "$start" "$screen" "$card") || {
+        kill "$pid" 2>/dev/null
+        return 1
+    }
+    program_cpu=$(cpu_ms "$pid")
+    server_cpu=$(cpu_ms "$xvfb_pid")
     sleep "$seconds"
-    echo "$((mapped - start)) $(($(cpu_ms "$pid") - cpu_at_map)) $(cpu_ms "$pid")"
+    program_cpu=$(($(cpu_ms "$pid") - program_cpu))
+    server_cpu=$(($(cpu_ms "$xvfb_pid") - server_cpu))
+    echo "$mapped $program_cpu $server_cpu $((program_cpu + server_cpu)) $(peak_rss_kb "$pid")"
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-report() {
-    local name=$1
+# Figures a run prints, as measure writes them.
+figures=6
+row() { printf '%-20s %9s %9s %9s %9s %9s %10s\n' "$@"; }
+
+# A row of Name and the lines that the rest of the arguments, run as a command, print.
+row_of() {
+    local name=$1 values
     shift
-    : >"$work/figures"
-    for _ in $(seq "$runs"); do
-        measure "$@" >>"$work/figures"
-    done
-    printf '%-20s %8s ms %8s ms %8s ms\n' "$name" \
-        "$(cut -d' ' -f1 "$work/figures" | median)" \
-        "$(cut -d' ' -f2 "$work/figures" | median)" \
-        "$(cut -d' ' -f3 "$work/figures" | median)"
+    mapfile -t values < <("$@")
+    row "$name" "${values[@]}"
 }
 
-echo "Median of $runs runs on $DISPLAY (1280x800):"
-printf '%-20s %11s %11s %11s\n' "" "to mapped" "CPU ${seconds} s" "CPU total"
-report "tvrsaver /s" ScrnFrm "$build/host/tvrsaver" /s
-report "minimal_fullscreen" MinimalFullscreen "$build/bench/minimal_fullscreen"
+# The medians of a program's figures, column by column.
+medians() {
+    local column
+    for column in $(seq $figures); do
+        cut -d' ' -f"$column" "$work/$1" | median
+    done
+}
+
+# The medians of the run-by-run ratios Numerator/Denominator, column by column.
+ratios() {
+    local column
+    for column in $(seq $figures); do
+        paste -d' ' <(cut -d' ' -f"$column" "$work/$1") <(cut -d' ' -f"$column" "$work/$2") |
+            awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' | median
+    done
+}
+
+for run in $(seq "$runs"); do
+    echo "run $run of $runs" >&2
+    measure ScrnFrm any "$build/host/tvrsaver" /s >>"$work/saver"
+    measure FloorScreen any "$build/bench/floor_saver" >>"$work/floor"
+    measure MinimalFullscreen none "$build/bench/minimal_fullscreen" >>"$work/minimal"
+done
+
+echo "Medians of $runs runs on $DISPLAY (1280x800); CPU over $seconds s once the card is up:"
+row "" "to screen" "to card" "CPU prog" "CPU X" "CPU sum" "peak RSS"
+row "" ms ms ms ms ms KB
+row_of "tvrsaver /s" medians saver
+row_of "floor_saver" medians floor
+row_of "minimal_fullscreen" medians minimal
+row_of "saver/floor" ratios saver floor
+row "saver/floor goal" "" 2.0 "" "" 1.5 ""

@@ -99,7 +99,8 @@ void TScrnFrm::FormShow() {
     tmrMove.setInterval(MoveInterval);
     tmrMove.start();
     tmrPage.start();
-    PrepareNextCard();
+    // Once the loop has turned, so that the first card goes on screen before the second is made.
+    QTimer::singleShot(0, this, &TScrnFrm::PrepareNextCard);
 }
 
 void TScrnFrm::FormActivate() {

@@ -209,6 +209,7 @@ protected:
         ScrnFrmTest::SetUp();
         Form = std::make_unique<TScrnFrm>(&Deck);
         Form->show();
+        QCoreApplication::processEvents(); // the next card is made once the loop has turned
         Form->tmrMove.stop();
         Form->tmrPage.stop();
     }

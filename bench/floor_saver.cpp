@@ -1,0 +1,81 @@
+// The floor for the saver's whole-process figures: a black full-screen window and one window of
+// a card's size showing a picture drawn once at start, moved every 25 ms the way the saver moves
+// its card. Whatever the saver costs beyond this is the cost of its cards.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+constexpr int CardWidth = 483;
+constexpr int CardHeight = 648;
+constexpr int MoveInterval = 25;
+constexpr int StepX = 2;
+constexpr int StepY = 1;
+
+QPixmap StaticPicture() {
+    QImage Picture(CardWidth, CardHeight, QImage::Format_RGB32);
+    QPainter Painter(&Picture);
+    QLinearGradient Gradient(0, 0, CardWidth, CardHeight);
+    Gradient.setColorAt(0, QColor(40, 60, 120));
+    Gradient.setColorAt(1, QColor(200, 170, 90));
+    Painter.fillRect(Picture.rect(), Gradient);
+    Painter.setPen(Qt::white);
+    Painter.drawRect(Picture.rect().adjusted(8, 8, -9, -9));
+    Painter.drawText(Picture.rect(), Qt::AlignCenter, "Floor card");
+    Painter.end();
+    return QPixmap::fromImage(Picture);
+}
+
+// One axis of the drift: the next position, the speed turned where the window would leave the
+// screen.
+int Drifted(int Position, int& Speed, int Extent, int Limit) {
+    const int Next = Position + Speed;
+    if (Next < 0 || Next + Extent > Limit) {
+        Speed = -Speed;
+        return Position + Speed;
+    }
+    return Next;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication App(argc, argv);
+    const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+
+    QWidget Black;
+    Black.setWindowTitle("FloorScreen");
+    Black.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    Black.setPalette(QPalette(Qt::black));
+    Black.setAutoFillBackground(true);
+    Black.setGeometry(Screen);
+    Black.showFullScreen();
+
+    // The saver's card window flags: on top, a bare caption, never taking the focus.
+    QLabel Card;
+    Card.setWindowTitle("FloorCard");
+    Card.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                        Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Card.setAttribute(Qt::WA_ShowWithoutActivating);
+    Card.setPixmap(StaticPicture());
+    Card.setGeometry(Screen.width() / 4, Screen.height() / 8, CardWidth, CardHeight);
+    Card.show();
+    Card.raise();
+
+    int SpeedX = StepX;
+    int SpeedY = StepY;
+    QTimer Move;
+    QObject::connect(&Move, &QTimer::timeout, &Card, [&] {
+        Card.move(Drifted(Card.x(), SpeedX, Card.width(), Screen.width()),
+                  Drifted(Card.y(), SpeedY, Card.height(), Screen.height()));
+    });
+    Move.start(MoveInterval);
+    return App.exec();
+}
