@@ -13,7 +13,9 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,19 @@ std::optional<int32_t> CombineValue(const std::string& Text) {
     if (Text.empty())
         return std::nullopt;
     return StrToInt(Text);
+}
+
+// The values read under an attribute name of a click (StatKeys).
+const std::vector<TFigStats>& StatsNamed(std::string_view Name) {
+    static const auto Table = [] {
+        std::unordered_map<std::string_view, std::vector<TFigStats>> Stats;
+        for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal)
+            Stats[StatKeys[Ordinal]].push_back(static_cast<TFigStats>(Ordinal));
+        return Stats;
+    }();
+    static const std::vector<TFigStats> None;
+    const auto Found = Table.find(Name);
+    return Found == Table.end() ? None : Found->second;
 }
 
 IFigurePtr FindMasterFigure(const std::string& Number) {
@@ -87,17 +102,18 @@ void TFigure::ReadClicks(TXmlNode* Entry) {
     }
 }
 
+// Each name read once: a click has a few of the 56 values, and some names fill two of them.
 TFigure::TClick TFigure::ReadClick(TXmlNode* Stats) {
     TClick Click;
-    for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal) {
-        const auto Stat = static_cast<TFigStats>(Ordinal);
-        std::string Value = GetNamedValue(Stats, std::string(StatKeys[Stat]));
+    ForEachNamedValue(Stats, [&Click](std::string_view Name, std::string Value) {
         if (Value.empty())
-            continue;
-        Click.FStats[Stat] = std::move(Value);
-        if (AbilityStats.Contains(Stat))
-            Click.FAbilities.Include(Stat);
-    }
+            return;
+        for (const TFigStats Stat : StatsNamed(Name)) {
+            Click.FStats[Stat] = Value;
+            if (AbilityStats.Contains(Stat))
+                Click.FAbilities.Include(Stat);
+        }
+    });
     return Click;
 }
 

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,6 +160,19 @@ TEST_F(XmlNamedValues, AChildElementComesBeforeTheAttribute) {
     EXPECT_EQ(GetNamedValue(Root, "LEFT"), "9");
     EXPECT_EQ(GetNamedValue(Root, "left"), "");
     EXPECT_EQ(GetNamedValue(Root, "missing"), "");
+}
+
+// One pass finds what a lookup of each name finds, once per name.
+TEST_F(XmlNamedValues, OnePassFindsWhatEachLookupFinds) {
+    std::vector<std::pair<std::string, std::string>> Found;
+    ForEachNamedValue(Root, [&](std::string_view Name, std::string Value) {
+        Found.emplace_back(std::string(Name), std::move(Value));
+    });
+    EXPECT_THAT(Found, testing::UnorderedElementsAre(testing::Pair("name", "first"),
+                                                     testing::Pair("Form1", ""),
+                                                     testing::Pair("LEFT", "9")));
+    for (const auto& [Name, Value] : Found)
+        EXPECT_EQ(GetNamedValue(Root, Name), Value) << Name;
 }
 
 TEST_F(XmlNamedValues, APathFallsBackToAnAttributeOnItsLastStepOnly) {
