@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -28,8 +29,14 @@ QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& S
     return Picture;
 }
 
-QImage ResourcePicture(const std::string& Name, TResourceKind Kind, const char* Format) {
-    return Decoded(LoadResourceBytes(Name, Kind), Format, "resource " + Name);
+// The resource Name decoded; nothing when the executable does not carry it. One lookup: the
+// card asks for dozens of pictures each time it is filled.
+std::optional<QImage> ResourcePicture(const std::string& Name, TResourceKind Kind,
+                                      const char* Format) {
+    const std::optional<QByteArray> Bytes = TryLoadResourceBytes(Name, Kind);
+    if (!Bytes)
+        return std::nullopt;
+    return Decoded(*Bytes, Format, "resource " + Name);
 }
 
 // The entry of Folder called Name without regard to case; of several, the first in code order,
@@ -74,15 +81,18 @@ QColor ColorOfName(const std::string& Text) {
 }
 
 bool LoadResourceGraphic(QImage& Graphic, const std::string& Name) {
-    const bool Found = !FindResourceA(Name, RT_RCDATA).isEmpty();
-    Graphic = ResourcePicture(Found ? Name : Substitute, RT_RCDATA, "JPG");
-    return Found;
+    if (std::optional<QImage> Picture = ResourcePicture(Name, RT_RCDATA, "JPG")) {
+        Graphic = std::move(*Picture);
+        return true;
+    }
+    Graphic = Decoded(LoadResourceBytes(Substitute, RT_RCDATA), "JPG", "resource " + Substitute);
+    return false;
 }
 
 bool LoadResourceBitmap(QImage& Bitmap, const std::string& Name) {
     for (const TResourceKind Kind : {RT_RCDATA, RT_BITMAP}) {
-        if (!FindResourceA(Name, Kind).isEmpty()) {
-            Bitmap = ResourcePicture(Name, Kind, "BMP");
+        if (std::optional<QImage> Picture = ResourcePicture(Name, Kind, "BMP")) {
+            Bitmap = std::move(*Picture);
             return true;
         }
     }

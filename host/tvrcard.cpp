@@ -129,7 +129,7 @@ TJson TextOrNull(const QString& Text) {
     return Text.isEmpty() ? TJson(nullptr) : TJson(Utf8(Text));
 }
 
-TJson ControlOf(const TformFigureStats& Card, QWidget& Widget) {
+TJson ControlJson(const TformFigureStats& Card, QWidget& Widget) {
     const QWidget* Origin = &Card;
     if (Card.pnFigureStats().isAncestorOf(&Widget))
         Origin = &Card.pnFigureStats();
@@ -170,7 +170,7 @@ TJson DumpOf(const TformFigureStats& Card, const IFigurePtr& Figure) {
     TJson Controls = TJson::array();
     for (QWidget* Widget : Card.findChildren<QWidget*>())
         if (TControl::ControlOf(Widget))
-            Controls.push_back(ControlOf(Card, *Widget));
+            Controls.push_back(ControlJson(Card, *Widget));
     return {{"number", AnsiToUtf8(Figure->GetNumber())},
             {"caption", Utf8(Card.windowTitle())},
             {"width", Card.width()},

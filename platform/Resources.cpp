@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,9 +30,16 @@ QString FindResourceA(const std::string& Name, TResourceKind Kind) {
 }
 
 QByteArray LoadResourceBytes(const std::string& Name, TResourceKind Kind) {
+    std::optional<QByteArray> Bytes = TryLoadResourceBytes(Name, Kind);
+    if (!Bytes)
+        throw EResNotFound(Name);
+    return std::move(*Bytes);
+}
+
+std::optional<QByteArray> TryLoadResourceBytes(const std::string& Name, TResourceKind Kind) {
     QFile Resource(FindResourceA(Name, Kind));
     if (Resource.fileName().isEmpty() || !Resource.open(QIODevice::ReadOnly))
-        throw EResNotFound(Name);
+        return std::nullopt;
     return Resource.readAll();
 }
 

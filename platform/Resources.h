@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ QString FindResourceA(const std::string& Name, TResourceKind Kind);
 
 // The whole resource; raises EResNotFound naming it when missing.
 QByteArray LoadResourceBytes(const std::string& Name, TResourceKind Kind);
+// The whole resource, or nothing when the executable does not carry it: one lookup for a caller
+// that has a stand-in for a missing resource.
+std::optional<QByteArray> TryLoadResourceBytes(const std::string& Name, TResourceKind Kind);
 
 // Every resource the executable carries, sorted by name.
 std::vector<TResourceName> EnumResourceNames();
