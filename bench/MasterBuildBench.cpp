@@ -61,7 +61,8 @@ std::string SyntheticMaster(int Count) {
             }
         }
         Text += Entry(Numbered("C%03d", Block + 1), "light=\"30\"");
-        Text += Entry(Numbered("T%03d", Block + 1), "light=\"90\"");
+        // "T1" starts the numbers of entries with ages, so no war machine's number does.
+        Text += Entry(Numbered("T0%03d", Block + 1), "light=\"90\"");
         Text += Entry(Numbered("T1%02d", Block), "mature=\"200\" young=\"150\"");
         for (int Chest = 0; Chest < 2; ++Chest)
             Text += Entry(Numbered("E%03d Chest", 2 * Block + Chest + 1), "");
@@ -86,6 +87,12 @@ void BM_MasterBuild(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * Count);
     State.counters["figures"] = Figures;
 }
-BENCHMARK(BM_MasterBuild)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+// The last two are hostile sizes: master files of about 200,000 figure entries.
+BENCHMARK(BM_MasterBuild)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(194000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,21 +10,19 @@
 
 namespace {
 
-constexpr int KeyCount = 5000;
-
-// Figure numbers as the lists hold them: an expansion letter and three digits, some with a
-// sculpt suffix ("S4HD") or a variant suffix ("D101 Chest", " L4", " Lite"); every fifth is a
-// variant of the figure before it.
-std::vector<std::string> FigureNumbers() {
+// Figure numbers as the lists hold them: an expansion letter and three digits (more once the
+// letters have used up a thousand), some with a sculpt suffix ("S4HD") or a variant suffix
+// ("D101 Chest", " L4", " Lite"); every fifth is a variant of the figure before it.
+std::vector<std::string> FigureNumbers(int KeyCount) {
     const std::array<const char*, 6> Expansions = {"R", "D", "S", "V", "M", "E"};
     const std::array<const char*, 7> Suffixes = {" L4",    " Lite", " Mature", " Young",
                                                  " Chest", " Trap", "HD"};
     std::vector<std::string> Numbers;
     Numbers.reserve(KeyCount);
     for (int Index = 0; static_cast<int>(Numbers.size()) < KeyCount; ++Index) {
-        char Base[8];
+        char Base[16];
         std::snprintf(Base, sizeof Base, "%s%03d", Expansions[Index % Expansions.size()],
-                      1 + (Index / static_cast<int>(Expansions.size())) % 999);
+                      1 + Index / static_cast<int>(Expansions.size()));
         Numbers.emplace_back(Base);
         if (Index % 4 == 3)
             Numbers.push_back(Base + std::string(Suffixes[Index % Suffixes.size()]));
@@ -34,7 +32,8 @@ std::vector<std::string> FigureNumbers() {
 }
 
 void BM_StringHashSetInteger(benchmark::State& State) {
-    const std::vector<std::string> Keys = FigureNumbers();
+    const int KeyCount = static_cast<int>(State.range(0));
+    const std::vector<std::string> Keys = FigureNumbers(KeyCount);
     for (auto _ : State) {
         IStringHashPtr Hash = NewStringHash();
         for (int Index = 0; Index < KeyCount; ++Index)
@@ -43,10 +42,11 @@ void BM_StringHashSetInteger(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations() * KeyCount);
 }
-BENCHMARK(BM_StringHashSetInteger);
+BENCHMARK(BM_StringHashSetInteger)->Arg(5000)->Arg(80000)->Arg(200000);
 
 void BM_StringHashGetInteger(benchmark::State& State) {
-    const std::vector<std::string> Keys = FigureNumbers();
+    const int KeyCount = static_cast<int>(State.range(0));
+    const std::vector<std::string> Keys = FigureNumbers(KeyCount);
     IStringHashPtr Hash = NewStringHash();
     for (int Index = 0; Index < KeyCount; ++Index)
         Hash->SetInteger(Keys[Index], Index);
@@ -58,10 +58,11 @@ void BM_StringHashGetInteger(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations() * KeyCount);
 }
-BENCHMARK(BM_StringHashGetInteger);
+BENCHMARK(BM_StringHashGetInteger)->Arg(5000)->Arg(80000)->Arg(200000);
 
 void BM_StringHashGetMissing(benchmark::State& State) {
-    const std::vector<std::string> Keys = FigureNumbers();
+    const int KeyCount = static_cast<int>(State.range(0));
+    const std::vector<std::string> Keys = FigureNumbers(KeyCount);
     IStringHashPtr Hash = NewStringHash();
     for (const std::string& Key : Keys)
         Hash->SetExists(Key, true);
@@ -77,6 +78,6 @@ void BM_StringHashGetMissing(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations() * KeyCount);
 }
-BENCHMARK(BM_StringHashGetMissing);
+BENCHMARK(BM_StringHashGetMissing)->Arg(5000)->Arg(80000)->Arg(200000);
 
 } // namespace

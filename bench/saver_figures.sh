@@ -34,16 +34,7 @@ chmod 700 "$work"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# User plus system time of a running process, in milliseconds.
-cpu_ms() {
-    local fields
-    read -ra fields <"/proc/$1/stat"
-    # Fields 14 and 15 (utime, stime) in clock ticks; the command names hold no blank here.
-    echo $(((fields[13] + fields[14]) * 1000 / $(getconf CLK_TCK)))
-}
-
-# Peak resident memory of a running process, in KB.
-peak_rss_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+. bench/process_figures.sh
 
 # The names of the mapped windows, one a line. The display holds no window manager and one
 # program at a time, so every mapped window is that program's.
@@ -91,7 +82,7 @@ measure() {
     sleep "$seconds"
     program_cpu=$(($(cpu_ms "$pid") - program_cpu))
     server_cpu=$(($(cpu_ms "$xvfb_pid") - server_cpu))
-    echo "$mapped $program_cpu $server_cpu $((program_cpu + server_cpu)) $(peak_rss_kb "$pid")"
+    echo "$mapped $program_cpu $server_cpu $((program_cpu + server_cpu)) $(status_kb "$pid" VmHWM)"
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
 }

@@ -4,11 +4,13 @@
 #include "data/FigureNumber.h"
 #include "platform/AnsiString.h"
 #include "platform/Image.h"
+#include "platform/JpegFrame.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +23,10 @@ namespace {
 
 // Stands in for every picture the executable does not carry.
 const std::string Substitute = "INA_JPG";
+
+// A player's photograph beyond this on either side is refused before it is decoded: a card
+// shows 153 x 153 pixels of it, and a file that claims 30,000 x 30,000 would ask for 3.6 GB.
+constexpr int LargestPhotograph = 4096;
 
 QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& Source) {
     QImage Picture;
@@ -48,20 +54,57 @@ QString EntryNamed(const QDir& Folder, const QString& Name, QDir::Filters Kind) 
     return Matches.isEmpty() ? QString() : *std::min_element(Matches.begin(), Matches.end());
 }
 
-// "pics/L018.jpg" for figure L018, as the folder and the file are spelt; empty when missing.
+// "pics/L018.jpg" for figure L018, as the folder and the file are spelt; empty when missing. An
+// entry of that name that is no plain file is found too, so that it is reported rather than
+// passed over.
 QString PicsFileOf(const std::string& Number) {
     const QString Folder = EntryNamed(QDir::current(), "pics", QDir::Dirs);
     if (Folder.isEmpty())
         return {};
-    const QString File = EntryNamed(QDir(Folder), FromAnsi(Number) + ".jpg", QDir::Files);
+    const QString File = EntryNamed(QDir(Folder), FromAnsi(Number) + ".jpg",
+                                    QDir::Files | QDir::Dirs | QDir::System);
     return File.isEmpty() ? QString() : Folder + "/" + File;
 }
 
-QImage FilePicture(const QString& Path) {
+// The whole file. Only a plain file is read: a folder is none, and a pipe or a device could keep
+// the reader waiting for ever.
+QByteArray FileBytes(const QString& Path) {
     QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
+    if (!QFileInfo(Path).isFile() || !File.open(QIODevice::ReadOnly))
         throw EFOpenError(ToAnsi(Path));
-    return Decoded(File.readAll(), "JPG", ToAnsi(Path));
+    QByteArray Bytes = File.readAll();
+    if (File.error() != QFileDevice::NoError)
+        throw EFOpenError(ToAnsi(Path));
+    return Bytes;
+}
+
+std::string SizeText(QSize Size) {
+    return std::to_string(Size.width()) + " x " + std::to_string(Size.height());
+}
+
+// A file of the player's is looked at before the decoder gets it (see TJpegFrame).
+QImage FilePicture(const QString& Path) {
+    const std::string Name = ToAnsi(Path);
+    const QByteArray Bytes = FileBytes(Path);
+    const std::optional<TJpegFrame> Frame = ReadJpegFrame(Bytes);
+    if (!Frame)
+        throw EInvalidGraphic("Invalid JPG picture in " + Name);
+    if (Frame->Size.width() > LargestPhotograph || Frame->Size.height() > LargestPhotograph)
+        throw EInvalidGraphic("Oversized JPG picture in " + Name + ": " + SizeText(Frame->Size) +
+                              " pixels, at most " +
+                              SizeText({LargestPhotograph, LargestPhotograph}));
+    if (!Frame->Complete)
+        throw EInvalidGraphic("Incomplete JPG picture in " + Name);
+    return Decoded(Bytes, "JPG", Name);
+}
+
+// The figure's photograph as the executable carries it, failing that its sculpt's or base
+// figure's; Image is hidden when neither exists.
+void LoadBuiltInPicture(TImage& Image, const IFigure& Figure) {
+    if (LoadImageResource(Image, PictureResourceName(Figure.GetNumber(), Figure.GetKind())))
+        return;
+    if (const std::string Sculpt = Figure.GetSculptOrBaseNumber(); !Sculpt.empty())
+        LoadImageResource(Image, PictureResourceName(Sculpt, Figure.GetKind()));
 }
 
 } // namespace
@@ -117,13 +160,16 @@ void ShowInFront(QWidget& Control, bool Visible) {
 }
 
 void LoadFigurePicture(TImage& Image, const IFigure& Figure) {
-    const std::string Number = Figure.GetNumber();
-    if (const QString File = PicsFileOf(Number); !File.isEmpty()) {
-        Image.SetPicture(FilePicture(File), ToAnsi(File));
+    const QString File = PicsFileOf(Figure.GetNumber());
+    if (File.isEmpty()) {
+        LoadBuiltInPicture(Image, Figure);
         return;
     }
-    if (LoadImageResource(Image, PictureResourceName(Number, Figure.GetKind())))
-        return;
-    if (const std::string Sculpt = Figure.GetSculptOrBaseNumber(); !Sculpt.empty())
-        LoadImageResource(Image, PictureResourceName(Sculpt, Figure.GetKind()));
+    try {
+        Image.SetPicture(FilePicture(File), ToAnsi(File));
+    } catch (const Exception&) {
+        // The card shows what it would without the file; the error still says what is wrong.
+        LoadBuiltInPicture(Image, Figure);
+        throw;
+    }
 }

@@ -36,7 +36,9 @@ void ShowInFront(QWidget& Control, bool Visible);
 
 // Puts Figure's photograph into Image. A file pics/NUMBER.jpg below the current directory, folder
 // and file named without regard to case, comes first and leaves Image's size and visibility as
-// they are; it raises EInvalidGraphic naming the file when it is no JPEG picture. Otherwise the
-// figure's picture resource, failing that its sculpt's or base figure's; when neither exists
-// Image is hidden.
+// they are. Otherwise the figure's picture resource, failing that its sculpt's or base figure's;
+// when neither exists Image is hidden.
+// A file that is no complete JPEG picture of at most 4096 x 4096 pixels raises EInvalidGraphic,
+// and one that cannot be read (a folder, a pipe) EFOpenError, each naming the file; Image then
+// has the picture it would have without the file.
 void LoadFigurePicture(TImage& Image, const IFigure& Figure);

@@ -18,6 +18,7 @@
 #include "data/StrToInt.h"
 #include "data/rvconsts.h"
 #include "platform/AnsiString.h"
+#include "platform/Application.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Clock.h"
 #include "platform/ComboBox.h"
@@ -37,11 +38,23 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <functional>
 #include <string>
 
 namespace {
 
 constexpr int IdleDrawAfter = 200; // milliseconds of quiet before a queued figure is drawn
+
+// The error that Action raises, held for later; none when it succeeds.
+std::exception_ptr ErrorOf(const std::function<void()>& Action) {
+    try {
+        Action();
+        return nullptr;
+    } catch (const Exception&) {
+        return std::current_exception();
+    }
+}
 
 // The ability list's order: move, attack, defense and damage abilities, squares before circles,
 // with the damage squares last but one.
@@ -303,7 +316,9 @@ void TformFigureStats::FormCreate() {
     ReadStatsWidth();
     QueueFigure(nullptr);
     FUpdating = false;
-    ShowFigure(GetGame()->GetMasterList().FigureAt(0), true);
+    // The window comes up whatever its first figure's photograph: an error is reported instead.
+    const IFigurePtr First = GetGame()->GetMasterList().FigureAt(0);
+    ReportErrorsOf([&] { ShowFigure(First, true); });
 }
 
 void TformFigureStats::FillAbilityCombo() {
@@ -445,8 +460,9 @@ void TformFigureStats::aeMainIdle(TApplicationEvents& Sender) {
         Sender.WakeAfter(Delay);
         return;
     }
+    // Nobody above the idle hook could handle an error, nor should a box wait inside it.
     if (FPendingFigure || FForceRedraw)
-        ShowFigure(FPendingFigure, FForceRedraw);
+        ReportErrorsOf([this] { ShowFigure(FPendingFigure, FForceRedraw); });
 }
 
 void TformFigureStats::ViewButtonClick(QWidget& Sender) {
@@ -588,7 +604,8 @@ void TformFigureStats::FillCard(const IFigure& Figure) {
     setWindowTitle(QString("%1 %2 (%3)")
                        .arg(FromAnsi(Shown.GetField(fiRank)), FromAnsi(Shown.GetField(fiName)),
                             FromAnsi(Shown.GetField(fiNumber))));
-    LoadFigurePicture(*ImgFigure, Figure);
+    // A bad photograph of the player's costs the card nothing else: its error waits for the end.
+    const std::exception_ptr PictureError = ErrorOf([&] { LoadFigurePicture(*ImgFigure, Figure); });
     const bool Hero = Shown.GetFactions() & FactionBit(faHero);
     FHeroMarkers->Show(Hero);
     ShowFactionIcon(Shown);
@@ -608,6 +625,8 @@ void TformFigureStats::FillCard(const IFigure& Figure) {
     PlaceTips(Bottom, FLegend->Fill(Shown));
     FFigureDrawer->ArrangeCard(FFigure, FShownFigure);
     ShowTipsBlock();
+    if (PictureError)
+        std::rethrow_exception(PictureError);
 }
 
 void TformFigureStats::ShowFactionIcon(const IFigure& Shown) {

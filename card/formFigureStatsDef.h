@@ -39,9 +39,11 @@ public:
 
     // Fills the card with Figure (none empties it); without Force nothing happens when Figure is
     // the card already shown. An error while filling leaves what was filled and goes to the
-    // caller.
+    // caller; a bad photograph in the pics folder costs the card nothing else: the card is
+    // filled to the end, with the built-in photograph, before its error goes to the caller.
     void ShowFigure(const IFigurePtr& Figure, bool Force);
-    // Draws Figure at the first idle moment at least 200 ms after the last call.
+    // Draws Figure at the first idle moment at least 200 ms after the last call. An error while
+    // drawing it is reported after the idle moment (ReportErrorsOf).
     void QueueFigure(const IFigurePtr& Figure);
 
     // The milliseconds the idle drawing still waits for a figure queued at tick QueuedAt, at tick

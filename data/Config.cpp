@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -17,6 +19,9 @@ namespace {
 constexpr char ConfigFileName[] = "config.xml";
 constexpr char ConfigVersion[] = "1.6";
 constexpr char ContactAddress[] = "support@tavro.net";
+// Preferences are a few list names and window bounds. A file far larger is something else, and
+// would stay in memory as long as the program runs.
+constexpr std::uintmax_t MaxConfigSize = 1024 * 1024;
 
 constexpr char DefaultInventoryKey[] = "defaultinventory";
 constexpr char LastArmyKey[] = "lastarmy";
@@ -37,11 +42,27 @@ void KeepOnScreen(int32_t& Start, int32_t& Length, int32_t ScreenLength) {
         Start = ScreenLength - Length;
 }
 
+// The preferences document of the file. Without an element it would hold nothing, not even the
+// default lists, so that is an error as much as a malformed text is.
+std::unique_ptr<TXmlDocument> ReadConfigFile() {
+    std::error_code NoSize;
+    const std::uintmax_t Size = std::filesystem::file_size(ConfigFileName, NoSize);
+    if (!NoSize && Size > MaxConfigSize) {
+        throw Exception(std::string(ConfigFileName) + ": the file is " + std::to_string(Size) +
+                        " bytes long; preferences take at most " + std::to_string(MaxConfigSize) +
+                        " bytes");
+    }
+    std::unique_ptr<TXmlDocument> Tree = LoadXmlFile(ConfigFileName);
+    if (!FirstChild(Tree->Node()))
+        throw EXmlError(std::string(ConfigFileName) + ": Invalid XML: the file holds no element");
+    return Tree;
+}
+
 } // namespace
 
 TConfig::TConfig() {
     if (std::filesystem::exists(ConfigFileName)) {
-        FTree = LoadXmlFile(ConfigFileName);
+        FTree = ReadConfigFile();
         FRoot = FirstChild(FTree->Node());
     } else {
         FTree = ParseXmlText("<config/>");

@@ -2,16 +2,29 @@
 
 #include "data/Exceptions.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
+
+// What a save puts after the target's name for its temporary file; the process id and an attempt
+// number follow.
+constexpr std::string_view TempMark = ".tmp";
+
+// A temporary file that no save has locked for this long belongs to a save that was interrupted:
+// a save takes seconds at most, and it locks its file at once.
+constexpr std::chrono::hours StaleAge{1};
 
 // An open file descriptor, closed when it goes out of scope.
 class TFileDescriptor {
@@ -51,17 +64,79 @@ bool WriteAll(int Descriptor, std::string_view Text) {
     return true;
 }
 
-// Creates a new, empty file beside FileName that no one else uses; the name goes to TempName.
+// The folder that holds FileName.
+std::filesystem::path FolderOf(const std::string& FileName) {
+    const std::filesystem::path Parent = std::filesystem::path(FileName).parent_path();
+    return Parent.empty() ? std::filesystem::path(".") : Parent;
+}
+
+// Creates a new, empty file beside FileName that no one else uses; the name goes to TempName. The
+// file is locked while the save runs, so that no other save takes it for a leftover; the kernel
+// drops the lock when the process ends, however it ends.
 TFileDescriptor CreateTempFileBeside(const std::string& FileName, std::string& TempName) {
     constexpr int Attempts = 100;
     for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
-        TempName = FileName + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(Attempt);
+        TempName = FileName + std::string(TempMark) + std::to_string(::getpid()) + "-" +
+                   std::to_string(Attempt);
         TFileDescriptor File(
             ::open(TempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (File.IsOpen() || errno != EEXIST)
+        if (File.IsOpen()) {
+            ::flock(File.Get(), LOCK_EX | LOCK_NB);
+            return File;
+        }
+        if (errno != EEXIST)
             return File;
     }
     return TFileDescriptor(-1);
+}
+
+bool IsDigits(std::string_view Text) {
+    return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char C) {
+        return std::isdigit(static_cast<unsigned char>(C));
+    });
+}
+
+// Whether Name is the name of a temporary file of a save of Target: Target, TempMark, digits, "-"
+// and digits.
+bool IsTempFileNameOf(std::string_view Name, std::string_view Target) {
+    if (!Name.starts_with(Target) || !Name.substr(Target.size()).starts_with(TempMark))
+        return false;
+    const std::string_view Numbers = Name.substr(Target.size() + TempMark.size());
+    const size_t Dash = Numbers.find('-');
+    return Dash != std::string_view::npos && IsDigits(Numbers.substr(0, Dash)) &&
+           IsDigits(Numbers.substr(Dash + 1));
+}
+
+bool IsOlderThan(const struct stat& Status, std::chrono::seconds Age) {
+    const auto Now = std::chrono::system_clock::now();
+    const auto Modified = std::chrono::system_clock::from_time_t(Status.st_mtime);
+    return Now - Modified > Age;
+}
+
+// Removes TempName when it is a leftover: a plain file, unchanged for StaleAge and locked by no
+// save. Held under our own lock until it is gone, and only if the name still leads to it.
+void RemoveIfStale(const std::string& TempName) {
+    TFileDescriptor File(::open(TempName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat Opened {};
+    if (!File.IsOpen() || ::fstat(File.Get(), &Opened) != 0 || !S_ISREG(Opened.st_mode) ||
+        !IsOlderThan(Opened, StaleAge) || ::flock(File.Get(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    struct stat Named {};
+    if (::lstat(TempName.c_str(), &Named) == 0 && Named.st_dev == Opened.st_dev &&
+        Named.st_ino == Opened.st_ino)
+        ::unlink(TempName.c_str());
+}
+
+// A save that was killed leaves its temporary file behind; the next save of the same file clears
+// them away. Nothing here may fail the save, which is complete already.
+void RemoveStaleTempFiles(const std::string& FileName) {
+    const std::string TargetName = std::filesystem::path(FileName).filename().string();
+    std::error_code Error;
+    std::filesystem::directory_iterator Entry(FolderOf(FileName), Error);
+    for (; !Error && Entry != std::filesystem::directory_iterator(); Entry.increment(Error)) {
+        if (IsTempFileNameOf(Entry->path().filename().string(), TargetName))
+            RemoveIfStale(Entry->path().string());
+    }
 }
 
 // A replaced file keeps its permissions, as it would when written in place.
@@ -74,9 +149,8 @@ bool TakeOverMode(int Descriptor, const std::string& FileName) {
 
 // Makes the rename itself durable; the file is in place already, so a failure here is no error.
 void SyncFolderOf(const std::string& FileName) {
-    const std::filesystem::path Parent = std::filesystem::path(FileName).parent_path();
-    const std::filesystem::path Folder = Parent.empty() ? std::filesystem::path(".") : Parent;
-    TFileDescriptor Directory(::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TFileDescriptor Directory(
+        ::open(FolderOf(FileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (Directory.IsOpen())
         ::fsync(Directory.Get());
 }
@@ -113,4 +187,5 @@ void SaveFileTextAtomically(const std::string& FileName, std::string_view Text) 
         throw EFCreateError(FileName);
     }
     SyncFolderOf(FileName);
+    RemoveStaleTempFiles(FileName);
 }

@@ -28,13 +28,8 @@ int32_t TSafeStringHash::BucketOf(const std::string& Key) const {
 }
 
 THashPair* TSafeStringHash::Find(const std::string& Key) const {
-    if (FBucketCount == 0)
-        return nullptr;
-    for (THashPair* Pair = FBuckets[BucketOf(Key)].get(); Pair; Pair = Pair->Next.get()) {
-        if (Pair->Key == Key)
-            return Pair;
-    }
-    return nullptr;
+    const auto Found = FIndex.find(Key);
+    return Found == FIndex.end() ? nullptr : Found->second;
 }
 
 THashPair& TSafeStringHash::FindOrAdd(const std::string& Key) {
@@ -44,6 +39,7 @@ THashPair& TSafeStringHash::FindOrAdd(const std::string& Key) {
     Pair->Key = Key;
     if (FCount + 1 > FBucketCount * 3 / 4)
         Grow();
+    FIndex.emplace(Pair->Key, Pair.get());
     ++FCount;
     std::unique_ptr<THashPair>& Head = FBuckets[BucketOf(Key)];
     Pair->Next = std::move(Head);
@@ -84,13 +80,14 @@ void TSafeStringHash::SetExists(const std::string& Key, bool Value) {
         FindOrAdd(Key);
         return;
     }
-    if (FBucketCount == 0)
+    const THashPair* Stored = Find(Key);
+    if (!Stored)
         return;
+    // The chain is singly linked: the link that holds the pair is found by walking to it.
     std::unique_ptr<THashPair>* Link = &FBuckets[BucketOf(Key)];
-    while (*Link && (*Link)->Key != Key)
+    while (Link->get() != Stored)
         Link = &(*Link)->Next;
-    if (!*Link)
-        return;
+    FIndex.erase(Stored->Key);
     std::unique_ptr<THashPair> Pair = std::exchange(*Link, std::move((*Link)->Next));
     --FCount;
     FreeValues(*Pair);
@@ -150,8 +147,9 @@ IStringListPtr TSafeStringHash::GetKeys() const {
 }
 
 // Pairs are freed one by one from each chain's head, never through the chain's own links, so a
-// long chain cannot deepen the stack.
+// long chain cannot deepen the stack. The index goes first, so that it never names a freed pair.
 void TSafeStringHash::Clear() {
+    FIndex.clear();
     for (std::unique_ptr<THashPair>& Head : FBuckets) {
         while (Head) {
             std::unique_ptr<THashPair> Pair = std::exchange(Head, std::move(Head->Next));

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // One key of a TSafeStringHash with its values, linked into its bucket's chain.
@@ -22,6 +24,9 @@ using THashPairs = std::vector<std::unique_ptr<THashPair>>;
 // The string hash behind IStringHash: chained buckets under a byte-sum hash. The table appears
 // with the first key and doubles (plus one) whenever it would be more than three quarters full;
 // new pairs go to the head of their chain, which fixes the order of GetKeys.
+//
+// Figure numbers have few distinct byte sums, so with many keys the chains grow long; an index
+// from key to pair, kept in step with the chains, finds a key without walking its chain.
 class TSafeStringHash : public IStringHash {
 public:
     TSafeStringHash() = default;
@@ -56,6 +61,9 @@ private:
     void FreeValues(THashPair& Pair) const;
 
     THashPairs FBuckets;
+    // Every pair under its Key; a pair never moves and its Key never changes, so the views stay
+    // valid until the pair is freed, when its entry goes first.
+    std::unordered_map<std::string_view, THashPair*> FIndex;
     int32_t FBucketCount = 0;
     int32_t FCount = 0;
     bool FOwnsObjects = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -73,6 +74,23 @@ size_t TextOffset(size_t BufferOffset, const std::vector<TCut>& Cuts) {
                     std::to_string(Column) + ": " + std::string(What));
 }
 
+// The first attribute value holding a double quote, or null. Only a value in single quotes can
+// hold one, and AsXml, which writes every value as it is between double quotes, could not write it
+// back.
+const char* ValueWithDoubleQuote(const pugi::xml_document& Tree) {
+    const char* Found = nullptr;
+    Tree.find_node([&Found](pugi::xml_node Node) {
+        for (const pugi::xml_attribute Attribute : Node.attributes()) {
+            if (std::strchr(Attribute.value(), '"') != nullptr) {
+                Found = Attribute.value();
+                return true;
+            }
+        }
+        return false;
+    });
+    return Found;
+}
+
 } // namespace
 
 TXmlDocument::TXmlDocument(std::string_view Text, TXmlDeclarations Declarations)
@@ -94,6 +112,12 @@ TXmlDocument::TXmlDocument(std::string_view Text, TXmlDeclarations Declarations)
             RaiseXmlError(Text, TextOffset(static_cast<size_t>(Child.offset_debug()), Cuts),
                           "Text outside any element");
     }
+    if (Text.find('\'') == std::string_view::npos)
+        return;
+    // Read in place, so the value lies in the buffer.
+    if (const char* Value = ValueWithDoubleQuote(*FTree))
+        RaiseXmlError(Text, TextOffset(static_cast<size_t>(Value - FBuffer.data()), Cuts),
+                      "Double quote in an attribute value");
 }
 
 TXmlDocument::~TXmlDocument() = default;

@@ -16,16 +16,22 @@ public:
     virtual QWidget& pnStats() = 0;
     virtual QWidget& Splitter1() = 0;
 
-    // Draws the figure at once; without Force only when it is not the figure already shown.
+    // Draws the figure at once; without Force only when it is not the figure already shown. An
+    // error while drawing (a bad photograph in the pics folder) is reported, not raised.
     virtual void ShowFigure(int FigureIndex, bool Force) = 0;
-    // Draws the figure when the program is next idle, so a hidden card is ready when shown.
+    // Draws the figure when the program is next idle, so a hidden card is ready when shown; an
+    // error is reported the same way.
     virtual void QueueFigure(int FigureIndex) = 0;
 };
 
-// Releases a card the way a window releases itself: destroyed once the current event has been
-// handled, so a card may be released from inside its own event handling.
+// Releases a card the way a window releases itself: off the screen at once (a card still shown
+// would hold the event loop open), destroyed once the current event has been handled, so a card
+// may be released from inside its own event handling.
 struct TReleaseCard {
-    void operator()(ISaverCard* Card) const { Card->Window().deleteLater(); }
+    void operator()(ISaverCard* Card) const {
+        Card->Window().hide();
+        Card->Window().deleteLater();
+    }
 };
 using TSaverCardRef = std::unique_ptr<ISaverCard, TReleaseCard>;
 

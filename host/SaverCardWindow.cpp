@@ -2,6 +2,7 @@
 
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
+#include "platform/Application.h"
 #include "platform/Panel.h"
 #include "platform/Splitter.h"
 
@@ -21,8 +22,9 @@ QWidget& TSaverCardWindow::Splitter1() {
     return TformFigureStats::Splitter1();
 }
 
+// The saver goes on whatever a figure's card meets: an error while filling it is reported.
 void TSaverCardWindow::ShowFigure(int FigureIndex, bool Force) {
-    TformFigureStats::ShowFigure(MasterFigure(FigureIndex), Force);
+    ReportErrorsOf([&] { TformFigureStats::ShowFigure(MasterFigure(FigureIndex), Force); });
 }
 
 void TSaverCardWindow::QueueFigure(int FigureIndex) {

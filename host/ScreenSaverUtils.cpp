@@ -5,9 +5,12 @@
 #include "host/ProductInfo.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/FileSystem.h"
+#include "platform/ForeignWindow.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 
 TSaverMode SaverMode = smSettings;
@@ -19,6 +22,8 @@ using TPwdChangePasswordA = unsigned long (*)(const char* RegKeyName, unsigned l
                                               unsigned long Reserved1, unsigned long Reserved2);
 
 const char* const ProviderFileName = "MPR.DLL";
+// Where XScreenSaver puts the window it hands a hack.
+const char* const HackWindowVariable = "XSCREENSAVER_WINDOW";
 
 std::string LowerCase(std::string Text) {
     std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char Char) {
@@ -66,6 +71,33 @@ unsigned long HandleOf(const std::string& Text) {
     return std::max(StrToIntDef(Text, 0), 0);
 }
 
+// An X option, as XScreenSaver's hacks take it: -Name or --Name.
+bool IsHackOption(const std::string& Argument, const std::string& Name) {
+    return Argument == "-" + Name || Argument == "--" + Name;
+}
+
+std::optional<TCommandLine> HackCommandLine(const std::vector<std::string>& Arguments,
+                                            const char* HackWindow) {
+    if (!Arguments.empty() && Arguments[0].starts_with('/'))
+        return std::nullopt;
+    std::optional<std::string> WindowId;
+    bool Root = false;
+    for (auto Argument = Arguments.begin(); Argument != Arguments.end(); ++Argument) {
+        if (IsHackOption(*Argument, "root"))
+            Root = true;
+        else if (IsHackOption(*Argument, "window-id"))
+            WindowId = std::next(Argument) == Arguments.end() ? "" : *++Argument;
+    }
+    // The daemon's window stands in for the root window, as it does for every hack.
+    if (!WindowId && HackWindow && *HackWindow)
+        WindowId = HackWindow;
+    if (WindowId)
+        return TCommandLine{smHack, HandleOf(*WindowId)};
+    if (Root)
+        return TCommandLine{smHack, 0, true};
+    return std::nullopt;
+}
+
 // The password provider gets exactly the window of the second argument, so a text that names
 // none is an error here rather than a silent 0.
 unsigned long RequiredHandleOf(const std::string& Text) {
@@ -83,7 +115,9 @@ std::string WithFinalSeparator(std::string Folder) {
 
 } // namespace
 
-TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
+TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const char* HackWindow) {
+    if (const std::optional<TCommandLine> Hack = HackCommandLine(Arguments, HackWindow))
+        return *Hack;
     TCommandLine Result;
     if (Arguments.empty() || Arguments[0].empty())
         return Result;
@@ -94,11 +128,28 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
 }
 
 void ParseCommandLine(const std::vector<std::string>& Arguments) {
-    const TCommandLine CommandLine = ReadCommandLine(Arguments);
+    const TCommandLine CommandLine = ReadCommandLine(Arguments, std::getenv(HackWindowVariable));
     SaverMode = CommandLine.Mode;
-    ParentHandle = CommandLine.Handle;
+    ParentHandle = CommandLine.OnRoot ? GetDesktopWindow() : CommandLine.Handle;
     if (SaverMode == smPassword)
         ChangeSaverPassword(Arguments);
+}
+
+bool IsHackStart(const std::vector<std::string>& Arguments) {
+    return ReadCommandLine(Arguments, std::getenv(HackWindowVariable)).Mode == smHack;
+}
+
+std::vector<std::string> FrameworkArguments(const std::vector<std::string>& Arguments) {
+    if (!IsHackStart(Arguments))
+        return Arguments;
+    std::vector<std::string> Result;
+    for (auto Argument = Arguments.begin(); Argument != Arguments.end(); ++Argument) {
+        if (!IsHackOption(*Argument, "visual"))
+            Result.push_back(*Argument);
+        else if (std::next(Argument) != Arguments.end())
+            ++Argument; // the visual's id
+    }
+    return Result;
 }
 
 std::optional<std::string> HandOverPassword(const std::vector<std::string>& Arguments) {

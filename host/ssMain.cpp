@@ -8,10 +8,12 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/ForeignWindow.h"
+#include "platform/ForeignWindowWatch.h"
 #include "platform/MessageHook.h"
 #include "platform/Mouse.h"
 #include "platform/MoveWindow.h"
 #include "platform/SaverRunning.h"
+#include "platform/SetParent.h"
 #include "platform/TerminationSignals.h"
 
 #include <QGuiApplication>
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int MoveInterval = 25;
 constexpr int PageInterval = 10000;
+// The window's size as designed; the first card is placed by it.
+constexpr QSize DesignSize(579, 716);
 // A movement of up to this many pixels on each axis is a shaking desk, not a user.
 constexpr int MoveThreshold = 10;
 // How often the preview looks again whether its window has been shown.
@@ -36,10 +40,6 @@ constexpr uint32_t PreviewHoldTime = 100;
 
 const std::array<std::string, 4> PreviewLines = {ProductName, "It's free!", "For updates visit",
                                                  ProductWebAddress};
-
-QSize ScreenSize() {
-    return QGuiApplication::primaryScreen()->size();
-}
 
 // Moves a card's window to TopLeft, keeping its size.
 void MoveCard(QWidget& Card, QPoint TopLeft) {
@@ -60,7 +60,7 @@ TScrnFrm::TScrnFrm(ISaverDeck* Deck) : FDeck(Deck) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setPalette(QPalette(Qt::black));
     setAutoFillBackground(true);
-    resize(579, 716);
+    resize(DesignSize);
 
     tmrMove.setObjectName("tmrMove");
     connect(&tmrMove, &QTimer::timeout, this, &TScrnFrm::tmrMoveTimer);
@@ -78,6 +78,10 @@ TScrnFrm::~TScrnFrm() {
 }
 
 void TScrnFrm::FormCreate() {
+    if (SaverMode == smHack) {
+        StartHack();
+        return;
+    }
     if (SaverMode != smSaver) {
         StartPreview();
         return;
@@ -85,14 +89,15 @@ void TScrnFrm::FormCreate() {
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1);
     SetCapture(*this);
     ShowCursor(false);
-    // A termination request ends the saver the way input does, so the cursor comes back.
-    connect(new TTerminationSignals(this), &TTerminationSignals::Received, this, &QWidget::close);
+    EndOnTerminationSignals();
 }
 
 void TScrnFrm::FormShow() {
-    FStartPos = GetCursorPos();
-    FHook = std::make_unique<TMessageHook>([this](QEvent* Event) { AppMessage(Event); });
-    ShowCursor(false);
+    if (OwnsTheScreen()) {
+        FStartPos = GetCursorPos();
+        FHook = std::make_unique<TMessageHook>([this](QEvent* Event) { AppMessage(Event); });
+        ShowCursor(false);
+    }
     FDeltaX = StartSpeed();
     FDeltaY = StartSpeed();
     ShowFirstCard();
@@ -104,9 +109,11 @@ void TScrnFrm::FormShow() {
 }
 
 void TScrnFrm::FormActivate() {
+    if (!OwnsTheScreen())
+        return;
     // Full screen rather than maximized: a window manager keeps its panels beside a maximized
-    // window. The geometry covers the screen also where no window manager acts on the state.
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    // window. The geometry covers every monitor also where no window manager acts on the state.
+    setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
     setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
@@ -114,7 +121,8 @@ void TScrnFrm::FormHide() {
     FHook.reset();
     tmrMove.stop();
     tmrPage.stop();
-    ShowCursor(true);
+    if (OwnsTheScreen())
+        ShowCursor(true);
     FCurrentCard.reset();
     FNextCard.reset();
 }
@@ -133,9 +141,10 @@ void TScrnFrm::tmrMoveTimer() {
     QWidget& Card = FCurrentCard->Window();
     const QRect Moved = Card.frameGeometry().translated(FDeltaX, FDeltaY);
     MoveCard(Card, Moved.topLeft());
-    const QSize Screen = ScreenSize();
-    FDeltaX = BounceSpeed(Moved.left(), Moved.left() + Moved.width(), Screen.width(), FDeltaX);
-    FDeltaY = BounceSpeed(Moved.top(), Moved.top() + Moved.height(), Screen.height(), FDeltaY);
+    const QRect Area = CardArea();
+    const QRect InArea = Moved.translated(-Area.topLeft());
+    FDeltaX = BounceSpeed(InArea.left(), InArea.left() + InArea.width(), Area.width(), FDeltaX);
+    FDeltaY = BounceSpeed(InArea.top(), InArea.top() + InArea.height(), Area.height(), FDeltaY);
 }
 
 void TScrnFrm::tmrPageTimer() {
@@ -166,13 +175,51 @@ void TScrnFrm::showEvent(QShowEvent* Event) {
     FormShow();
     // The desktop makes a starting saver the foreground window; without a window manager
     // nobody would, and the saver would get no keys.
-    activateWindow();
+    if (OwnsTheScreen())
+        activateWindow();
+}
+
+void TScrnFrm::closeEvent(QCloseEvent* Event) {
+    QWidget::closeEvent(Event);
+    // Closing the last top-level window ends the event loop; inside the daemon's window this
+    // one is none.
+    if (SaverMode == smHack)
+        Application->Terminate();
 }
 
 void TScrnFrm::hideEvent(QHideEvent* Event) {
     QWidget::hideEvent(Event);
     if (!Event->spontaneous())
         FormHide();
+}
+
+bool TScrnFrm::OwnsTheScreen() const {
+    return SaverMode == smSaver;
+}
+
+// A termination request ends the saver the way input does, so whatever it took comes back; it
+// also ends the program where an error box would keep it waiting.
+void TScrnFrm::EndOnTerminationSignals() {
+    connect(new TTerminationSignals(this), &TTerminationSignals::Received, this, [this] {
+        close();
+        QCoreApplication::quit(); // every loop, a box's too
+    });
+}
+
+// The daemon blanks, locks and reads input; the hack only draws into its window, as long as that
+// window lives.
+void TScrnFrm::StartHack() {
+    if (ParentHandle == 0 || !IsWindow(ParentHandle)) {
+        Application->Terminate();
+        return;
+    }
+    SetParent(*this, ParentHandle);
+    const TRect Rect = GetWindowRect(ParentHandle);
+    setGeometry(0, 0, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
+    auto* Watch = new TForeignWindowWatch(ParentHandle, this);
+    connect(Watch, &TForeignWindowWatch::Resized, this, qOverload<const QSize&>(&QWidget::resize));
+    connect(Watch, &TForeignWindowWatch::Destroyed, this, &QWidget::close);
+    EndOnTerminationSignals();
 }
 
 void TScrnFrm::StartPreview() {
@@ -258,14 +305,29 @@ int TScrnFrm::PickFigure() const {
     return Index;
 }
 
+QRect TScrnFrm::CardArea() const {
+    return OwnsTheScreen() ? QGuiApplication::primaryScreen()->geometry() : rect();
+}
+
+void TScrnFrm::PlaceCardWindow(QWidget& Window) {
+    if (OwnsTheScreen()) {
+        // On top of the saver with a bare caption bar.
+        Window.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                              Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    } else {
+        // Inside the saver window: a window of ours beside the daemon's would be a hole in its
+        // lock screen. Still a window of its own, so that a move repaints nothing.
+        Window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        SetParent(Window, winId());
+    }
+    // A card showing up must not look like another program taking over.
+    Window.setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
 TSaverCardRef TScrnFrm::CreateCard() {
     TSaverCardRef Card = FDeck->NewCard();
     QWidget& Window = Card->Window();
-    // On top of the saver with a bare caption bar, and never taking the focus: a card showing up
-    // must not look like another program taking over.
-    Window.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                          Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Window.setAttribute(Qt::WA_ShowWithoutActivating);
+    PlaceCardWindow(Window);
     const int PanelWidth = Card->pnStats().width() + Card->Splitter1().width();
     Card->pnStats().hide();
     Card->Splitter1().hide();
@@ -279,10 +341,10 @@ void TScrnFrm::ShowFirstCard() {
     FCurrentCard = CreateCard();
     FCurrentCard->ShowFigure(PickFigure(), false);
     QWidget& Card = FCurrentCard->Window();
-    // The saver's own size, not the card's: the window has not covered the screen yet.
-    const QSize Screen = ScreenSize();
-    MoveCard(Card, {RandomBetween(0, Screen.width() - width()),
-                    RandomBetween(0, Screen.height() - height())});
+    // By the saver window's design size, not the card's.
+    const QRect Area = CardArea();
+    MoveCard(Card, Area.topLeft() + QPoint(RandomBetween(0, Area.width() - DesignSize.width()),
+                                           RandomBetween(0, Area.height() - DesignSize.height())));
     Card.show();
     Card.raise();
 }

@@ -10,9 +10,11 @@
 
 class TMessageHook;
 
-// The saver window: a black window over the whole screen that hides the cursor, lets a figure
-// card drift across it and closes on the first input. Created in preview mode it draws the
-// preview into the display settings' window instead and is never shown.
+// The saver window: a black window over every monitor that hides the cursor, lets a figure card
+// drift across the primary monitor and closes on the first input. Created in preview mode it
+// draws the preview into the display settings' window instead and is never shown. As a hack of
+// XScreenSaver it is a child filling the daemon's window, the cards drift inside it, and it ends
+// only when that window goes or a termination signal comes.
 class TScrnFrm : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,7 @@ public:
 protected:
     bool event(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
 
 private:
@@ -39,6 +42,10 @@ private:
     void FormHide();
     void FormDestroy();
 
+    // Whether the window takes the screen, input and cursor: not as a hack, where the daemon does.
+    bool OwnsTheScreen() const;
+    void EndOnTerminationSignals();
+    void StartHack();
     void StartPreview();
     void DrawPreview();
 
@@ -48,6 +55,9 @@ private:
 
     bool DeckHasFigureToShow() const;
     int PickFigure() const;
+    // Where the card drifts, in the coordinates of its window's parent.
+    QRect CardArea() const;
+    void PlaceCardWindow(QWidget& Window);
     TSaverCardRef CreateCard();
     void ShowFirstCard();
     void PrepareNextCard();

@@ -25,6 +25,16 @@ std::unique_ptr<QWidget> CreateMainForm(ISaverDeck& Deck) {
     return std::make_unique<TScrnFrm>(&Deck);
 }
 
+// Program name and Arguments in the shape of main's argv, ending in a null pointer; the texts
+// stay in Arguments.
+std::vector<char*> ArgumentVector(char* ProgramName, std::vector<std::string>& Arguments) {
+    std::vector<char*> Vector{ProgramName};
+    for (std::string& Argument : Arguments)
+        Vector.push_back(Argument.data());
+    Vector.push_back(nullptr);
+    return Vector;
+}
+
 void RunMode(const std::vector<std::string>& Arguments) {
     ParseCommandLine(Arguments);
     if (SaverMode == smPassword)
@@ -41,11 +51,19 @@ void RunMode(const std::vector<std::string>& Arguments) {
 int main(int argc, char* argv[]) {
     // Taken before the application object, which removes the arguments it knows itself.
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
-    TApplication App(argc, argv);
+    std::vector<std::string> ForFramework = FrameworkArguments(Arguments);
+    std::vector<char*> FrameworkArgv = ArgumentVector(argv[0], ForFramework);
+    int FrameworkArgc = static_cast<int>(FrameworkArgv.size()) - 1;
+    TApplication App(FrameworkArgc, FrameworkArgv.data());
     UseEmbeddedMasterData();
     InstallSaveDifferencesDialog();
+    const bool Hack = IsHackStart(Arguments);
+    if (Hack)
+        SendMessageBoxesToStandardError();
     try {
-        CheckSingleInstance();
+        // XScreenSaver runs a hack on each monitor at once, and beside a saver started by hand.
+        if (!Hack)
+            CheckSingleInstance();
         Randomize();
         if (!TryInstall())
             RunMode(Arguments);

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "data/Exceptions.h"
 #include "platform/AnsiString.h"
 #include "platform/MessageBox.h"
 
@@ -57,6 +58,11 @@ void MarkSkipTaskbar(QWidget& Window) {
     XFlush(Connection);
 }
 
+void WriteToStandardError(const std::exception& Error) {
+    std::cerr << qPrintable(QCoreApplication::applicationName()) << ": "
+              << FromAnsi(Error.what()).toLocal8Bit().constData() << '\n';
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -90,8 +96,7 @@ void TApplication::ShowException(const std::exception& Error) {
     // The box waits in an event loop of its own, where other handlers may fail too: a box for
     // each would stack up, so theirs go to standard error.
     if (FShowingException) {
-        std::cerr << qPrintable(applicationName()) << ": "
-                  << FromAnsi(Error.what()).toLocal8Bit().constData() << '\n';
+        WriteToStandardError(Error);
         return;
     }
     const QScopedValueRollback<bool> Showing(FShowingException, true);
@@ -109,5 +114,22 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event) {
     } catch (const std::exception& Error) {
         ShowException(Error);
         return false;
+    }
+}
+
+void ReportErrorsOf(const std::function<void()>& Action) {
+    try {
+        Action();
+    } catch (const std::exception& Error) {
+        if (!Application) {
+            WriteToStandardError(Error);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            Application,
+            [Message = std::string(Error.what())] {
+                Application->ShowException(Exception(Message));
+            },
+            Qt::QueuedConnection);
     }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -43,3 +44,10 @@ private:
 
 // The process's one application object, while it exists.
 extern TApplication* Application;
+
+// Runs Action. An error it raises is not passed on but shown as the event loop shows an error
+// nobody caught, once the current event has been handled: for work that has to go on after a
+// failure (a window half-way through its creation, a card filled at idle time), and so that no
+// caller beneath it finds a box's event loop running inside its call. Without the application
+// object (a tool on the command line) the message goes to standard error.
+void ReportErrorsOf(const std::function<void()>& Action);

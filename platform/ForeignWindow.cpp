@@ -1,5 +1,7 @@
 #include "platform/ForeignWindow.h"
 
+#include "platform/XErrorTrap.h"
+
 #include <X11/Xlib.h>
 
 #include <memory>
@@ -22,35 +24,11 @@ Display* Connection() {
     return Instance.get();
 }
 
-// Turns the X errors of one call (a window that has just gone away) into a result instead of
-// the default handler's exit.
-class TErrorTrap {
-public:
-    explicit TErrorTrap(Display* Connection)
-        : FConnection(Connection), FPrevious(XSetErrorHandler(&Record)) {
-        Failed = false;
-    }
-    ~TErrorTrap() { XSetErrorHandler(FPrevious); }
-    bool Ok() {
-        XSync(FConnection, False);
-        return !Failed;
-    }
-
-private:
-    static int Record(Display*, XErrorEvent*) {
-        Failed = true;
-        return 0;
-    }
-    static inline bool Failed = false;
-    Display* FConnection;
-    XErrorHandler FPrevious;
-};
-
 std::optional<XWindowAttributes> AttributesOf(HWND Window) {
     Display* Connection = ::Connection();
     if (!Connection || Window == 0)
         return std::nullopt;
-    TErrorTrap Trap(Connection);
+    TXErrorTrap Trap(Connection);
     XWindowAttributes Attributes;
     if (!XGetWindowAttributes(Connection, Window, &Attributes) || !Trap.Ok())
         return std::nullopt;
@@ -75,6 +53,11 @@ bool IsWindow(HWND Window) {
     return AttributesOf(Window).has_value();
 }
 
+HWND GetDesktopWindow() {
+    Display* Connection = ::Connection();
+    return Connection ? DefaultRootWindow(Connection) : 0;
+}
+
 bool IsWindowVisible(HWND Window) {
     const auto Attributes = AttributesOf(Window);
     return Attributes && Attributes->map_state == IsViewable;
@@ -85,7 +68,7 @@ TRect GetWindowRect(HWND Window) {
     if (!Attributes)
         return {};
     Display* Connection = ::Connection();
-    TErrorTrap Trap(Connection);
+    TXErrorTrap Trap(Connection);
     int Left = 0;
     int Top = 0;
     ::Window Child;
@@ -100,7 +83,7 @@ HDC GetDC(HWND Window) {
     if (!Attributes)
         return nullptr;
     Display* Connection = ::Connection();
-    TErrorTrap Trap(Connection);
+    TXErrorTrap Trap(Connection);
     GC Context = XCreateGC(Connection, Window, 0, nullptr);
     XFontStruct* Font = XQueryFont(Connection, XGContextFromGC(Context));
     if (!Trap.Ok() || !Font) {
@@ -132,7 +115,7 @@ void SetBkColor(HDC Context, unsigned long Color) {
 void TextOutA(HDC Context, int X, int Y, const std::string& Text) {
     // The system places the top of the text cells at Y; X places the baseline there. A window
     // that vanished meanwhile just gets nothing drawn; the sync also sends the text on its way.
-    TErrorTrap Trap(Context->Connection);
+    TXErrorTrap Trap(Context->Connection);
     XDrawImageString(Context->Connection, Context->Target, Context->Context, X,
                      Y + Context->Font->ascent, Text.data(), static_cast<int>(Text.size()));
     Trap.Ok();

@@ -24,6 +24,9 @@ constexpr unsigned long clBlack = 0x000000;
 
 bool IsWindow(HWND Window);
 
+// The root window of the default screen; 0 without a display.
+HWND GetDesktopWindow();
+
 // Whether the window is mapped and all its ancestors are.
 bool IsWindowVisible(HWND Window);
 

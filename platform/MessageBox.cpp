@@ -4,7 +4,11 @@
 
 #include <QMessageBox>
 
+#include <iostream>
+
 namespace {
+
+bool BoxesToStandardError = false;
 
 QMessageBox::Icon IconOf(unsigned Flags) {
     if (Flags & MB_ICONERROR)
@@ -16,11 +20,20 @@ QMessageBox::Icon IconOf(unsigned Flags) {
 
 } // namespace
 
+void SendMessageBoxesToStandardError() {
+    BoxesToStandardError = true;
+}
+
 int MessageBoxA(unsigned long /*Owner*/, const std::string& Text, const std::string& Caption,
                 unsigned Flags) {
+    const bool YesNo = Flags & MB_YESNO;
+    if (BoxesToStandardError) {
+        std::cerr << FromAnsi(Caption).toLocal8Bit().constData() << ": "
+                  << FromAnsi(Text).toLocal8Bit().constData() << '\n';
+        return YesNo ? IDNO : IDOK;
+    }
     // The owner of a box is a foreign window at most (the display settings' preview); a box that
     // stays on top of our own windows serves the user the same way.
-    const bool YesNo = Flags & MB_YESNO;
     QMessageBox Box(IconOf(Flags), FromAnsi(Caption), FromAnsi(Text),
                     YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     Box.setWindowFlag(Qt::WindowStaysOnTopHint);

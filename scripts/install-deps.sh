@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the saver need, and only those missing.
+# Installs every Debian package the build, the tests and the saver need, and only those missing;
+# given package names, installs those instead (what a bench script needs beyond the build's).
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang-format
     qt6-base-dev libpugixml-dev libx11-dev nlohmann-json3-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-apps
+    clang-14 libclang-rt-14-dev
+    xvfb xauth xdotool x11-apps x11-xserver-utils
+    dpkg-dev lintian desktop-file-utils libxml2-utils xscreensaver
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the source layout, builds everything and runs every test; then
-# builds the data layer again under AddressSanitizer and UndefinedBehaviorSanitizer and runs its
-# tests there too.
+# builds the tests of every layer and the end-to-end tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +15,17 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTVR_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTVR_WERROR=ON -DTVR_DATA_ONLY=ON \
+# Only the test programs (and the tools and saver they start) are built under the sanitizers;
+# ctest leaves out the tests of the targets not built there. The programs the tests start inherit
+# the sanitizer settings; the suppressions name leaks proven to lie in the libraries we use.
+sanitized=(data_tests platform_tests platform_x11_tests controls_tests card_tests host_tests
+    tvrdata_tests tvrcard_tests e2e_tests)
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTVR_WERROR=ON -DTVR_DATA_ONLY=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake --build build-sanitize -j "$jobs"
+cmake --build build-sanitize -j "$jobs" --target "${sanitized[@]}"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/lsan.supp" \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '_NOT_BUILT$'
+
+# The data layer's fuzz targets, each for a short while on top of its corpus.
+scripts/fuzz.sh 30

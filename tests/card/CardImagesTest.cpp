@@ -16,6 +16,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -28,15 +32,33 @@ IFigurePtr FigureFrom(const std::string& EntryText) {
     return NewFigure(FirstChild(Document->Node()));
 }
 
-// The bytes of a JPEG file of a picture of Size.
-std::string JpegOf(QSize Size) {
+// The bytes of a picture of Size in Format.
+std::string PictureOf(QSize Size, const char* Format) {
     QImage Picture(Size, QImage::Format_RGB32);
     Picture.fill(Qt::darkCyan);
+    for (int X = 0; X < Size.width(); ++X)
+        Picture.setPixel(X, X % Size.height(), qRgb(X * 37 % 256, X * 11 % 256, 0));
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
-    Picture.save(&Buffer, "JPG");
+    Picture.save(&Buffer, Format);
     return Bytes.toStdString();
+}
+
+// The bytes of a JPEG file of a picture of Size.
+std::string JpegOf(QSize Size) {
+    return PictureOf(Size, "JPG");
+}
+
+// A JPEG file whose frame header says Width x Height, over the data of a small picture.
+std::string JpegClaiming(int Width, int Height) {
+    std::string Bytes = JpegOf({40, 30});
+    const size_t Header = Bytes.find("\xFF\xC0");
+    Bytes[Header + 5] = char(Height >> 8);
+    Bytes[Header + 6] = char(Height & 0xFF);
+    Bytes[Header + 7] = char(Width >> 8);
+    Bytes[Header + 8] = char(Width & 0xFF);
+    return Bytes;
 }
 
 TEST(ColorOfName, TheFirstColourWordInTableOrderDecides) {
@@ -178,6 +200,98 @@ TEST_F(FigurePicture, AFileThatIsNoJpegIsAnErrorNamingIt) {
     EXPECT_THAT([&] { Load(R"(<fig num="R003"/>)"); },
                 ThrowsMessage<EInvalidGraphic>(HasSubstr("pics/R003.jpg")));
 }
+
+// Only a complete JPEG picture of at most 4096 x 4096 pixels is decoded; the frame's size is read
+// from its header, so a larger one is refused before any memory is set aside for it.
+TEST_F(FigurePicture, APhotographOfUpTo4096PixelsASideIsTaken) {
+    Folder.Write("pics/R003.jpg", JpegClaiming(4096, 4096));
+    Load(R"(<fig num="R003"/>)");
+    EXPECT_EQ(Image.Picture().size(), QSize(4096, 4096));
+    for (const QSize Claimed : {QSize(4097, 30), QSize(40, 4097)}) {
+        Folder.Write("pics/R003.jpg", JpegClaiming(Claimed.width(), Claimed.height()));
+        EXPECT_THAT([&] { Load(R"(<fig num="R003"/>)"); },
+                    ThrowsMessage<EInvalidGraphic>(HasSubstr("Oversized JPG picture")));
+    }
+}
+
+// A pics file that is no picture, each way a player's folder may hold one.
+struct TBadFile {
+    const char* Name;
+    // Puts the bad pics/R003.jpg into Folder.
+    void (*Make)(const TTempFolder& Folder);
+    const char* Message;
+};
+
+void PrintTo(const TBadFile& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class BadPicsFile : public FigurePicture, public testing::WithParamInterface<TBadFile> {};
+
+// The error names the file, and the figure's own photograph stands in meanwhile.
+TEST_P(BadPicsFile, IsReportedAndTheBuiltInPhotographShown) {
+    GetParam().Make(Folder);
+    LoadImageResource(Image, "blank_jpg");
+    Image.hide();
+    EXPECT_THAT([&] { Load(R"(<fig num="R003"/>)"); },
+                ThrowsMessage<Exception>(testing::StrEq(GetParam().Message)));
+    EXPECT_EQ(Image.PictureName(), "R003_jpg");
+    EXPECT_EQ(Image.size(), Image.Picture().size());
+    EXPECT_FALSE(Image.isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadPicsFile,
+    testing::Values(
+        TBadFile{"Empty", [](const TTempFolder& Folder) { Folder.Write("pics/R003.jpg", ""); },
+                 "Invalid JPG picture in pics/R003.jpg"},
+        TBadFile{"Png",
+                 [](const TTempFolder& Folder) {
+                     Folder.Write("pics/R003.jpg", PictureOf({40, 30}, "PNG"));
+                 },
+                 "Invalid JPG picture in pics/R003.jpg"},
+        // The decoder would fill the missing rows with grey and call it a picture.
+        TBadFile{"CutShort",
+                 [](const TTempFolder& Folder) {
+                     const std::string Whole = JpegOf({150, 150});
+                     Folder.Write("pics/R003.jpg", Whole.substr(0, Whole.size() / 2));
+                 },
+                 "Incomplete JPG picture in pics/R003.jpg"},
+        TBadFile{"ClaimsThirtyThousandPixelsSquare",
+                 [](const TTempFolder& Folder) {
+                     Folder.Write("pics/R003.jpg", JpegClaiming(30000, 30000));
+                 },
+                 "Oversized JPG picture in pics/R003.jpg: 30000 x 30000 pixels, at most 4096 x "
+                 "4096"},
+        TBadFile{"Folder",
+                 [](const TTempFolder& Folder) {
+                     std::filesystem::create_directories(Folder.PathOf("pics/R003.jpg"));
+                 },
+                 "Cannot open file pics/R003.jpg"},
+        // Reading a pipe would wait for a writer for ever.
+        TBadFile{"Pipe",
+                 [](const TTempFolder& Folder) {
+                     std::filesystem::create_directories(Folder.PathOf("pics"));
+                     ASSERT_EQ(::mkfifo(Folder.PathOf("pics/R003.jpg").c_str(), 0644), 0);
+                 },
+                 "Cannot open file pics/R003.jpg"},
+        // Opens as a plain file and fails on the first read, also for root (whom chmod 000
+        // does not stop).
+        TBadFile{"Unreadable",
+                 [](const TTempFolder& Folder) {
+                     std::filesystem::create_directories(Folder.PathOf("pics"));
+                     std::filesystem::create_symlink("/proc/self/mem",
+                                                     Folder.PathOf("pics/R003.jpg"));
+                 },
+                 "Cannot open file pics/R003.jpg"},
+        TBadFile{"LinkToNothing",
+                 [](const TTempFolder& Folder) {
+                     std::filesystem::create_directories(Folder.PathOf("pics"));
+                     std::filesystem::create_symlink(Folder.PathOf("gone.jpg"),
+                                                     Folder.PathOf("pics/R003.jpg"));
+                 },
+                 "Cannot open file pics/R003.jpg"}),
+    [](const testing::TestParamInfo<TBadFile>& Info) { return std::string(Info.param.Name); });
 
 // L018 has no photograph of its own; it shares the sculpt of L016.
 TEST_F(FigurePicture, FallsBackToTheSculptsPhotograph) {

@@ -2,7 +2,9 @@
 
 #include "card/AbilityListItem.h"
 #include "data/ConfigDef.h"
+#include "data/Exceptions.h"
 #include "data/FigListMaster.h"
+#include "data/FigureNumber.h"
 #include "data/GlobalSingletons.h"
 #include "data/rvconsts.h"
 #include "platform/ComboBox.h"
@@ -13,6 +15,8 @@
 #include "platform/Resources.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "tests/data/CurrentFolder.h"
+#include "tests/data/TempFolder.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -22,6 +26,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +35,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 // Lets the event loop wait for events as the program's does, so that idle moments happen.
 void RunEventLoop(int Milliseconds) {
@@ -239,6 +246,69 @@ TEST_F(FigureCard, OfTwoQueuedFiguresOnlyTheLastIsDrawn) {
     EXPECT_EQ(Card->ShownFigure(), Figure("R002"));
     for (const QString& Title : Titles)
         EXPECT_FALSE(Title.contains("(R001)")) << Title.toStdString();
+}
+
+// A card below a current directory of the test's own, where a pics folder may spoil a figure's
+// photograph.
+class FigureCardWithBadPhotograph : public FigureCard {
+protected:
+    void SpoilPhotograph(const std::string& Number) const {
+        Folder.Write("pics/" + Number + ".jpg", "no picture");
+    }
+
+    // What the card writes to standard error while Action runs.
+    static std::string ErrorsOf(const std::function<void()>& Action) {
+        testing::internal::CaptureStderr();
+        Action();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    TTempFolder Folder;
+    TCurrentFolder Current{Folder.Folder()};
+};
+
+// The card is filled to the end as it is without the file, the built-in photograph included;
+// only then does the error go to the caller.
+TEST_F(FigureCardWithBadPhotograph, CostsTheCardNothingElse) {
+    SpoilPhotograph("R001");
+    EXPECT_THAT([this] { Show("R001"); }, testing::ThrowsMessage<EInvalidGraphic>(testing::StrEq(
+                                              "Invalid JPG picture in pics/R001.jpg")));
+    std::filesystem::remove_all(Folder.PathOf("pics"));
+    TformFigureStats Plain;
+    Plain.ShowFigure(Figure("R001"), false);
+    EXPECT_EQ(Picture("ImgFigure"), "R001_jpg");
+    EXPECT_EQ(Card->windowTitle(), Plain.windowTitle());
+    EXPECT_EQ(Card->size(), Plain.size());
+    EXPECT_TRUE(Card->grab().toImage() == Plain.grab().toImage());
+}
+
+// A window always comes up: the error of its first figure is reported rather than raised.
+TEST_F(FigureCardWithBadPhotograph, OfTheFirstFigureIsReportedAndTheWindowComesUp) {
+    const IFigurePtr First = GetGame()->GetMasterList().FigureAt(0);
+    SpoilPhotograph(First->GetNumber());
+    std::unique_ptr<TformFigureStats> Created;
+    const std::string Errors =
+        ErrorsOf([&] { EXPECT_NO_THROW(Created = std::make_unique<TformFigureStats>()); });
+    EXPECT_THAT(Errors, HasSubstr("Invalid JPG picture in pics/" + First->GetNumber() + ".jpg"));
+    ASSERT_TRUE(Created);
+    EXPECT_EQ(Created->ShownFigure(), First);
+    EXPECT_EQ(Created->findChild<TImage*>("ImgFigure")->PictureName().toStdString(),
+              PictureResourceName(First->GetNumber(), First->GetKind()));
+}
+
+// Drawn at idle time, where nobody could handle the error: it is reported once, and the figure
+// is not drawn again and again.
+TEST_F(FigureCardWithBadPhotograph, OfAQueuedFigureIsReportedOnce) {
+    SpoilPhotograph("R001");
+    const std::string Errors = ErrorsOf([this] {
+        Card->QueueFigure(Figure("R001"));
+        WaitUntilShown(Figure("R001"));
+        RunEventLoop(300);
+    });
+    EXPECT_EQ(Card->ShownFigure(), Figure("R001"));
+    const std::string Message = "Invalid JPG picture in pics/R001.jpg";
+    ASSERT_THAT(Errors, HasSubstr(Message));
+    EXPECT_EQ(Errors.find(Message), Errors.rfind(Message)) << Errors;
 }
 
 class FigureCardHover : public FigureCard {

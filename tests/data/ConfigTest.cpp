@@ -223,6 +223,64 @@ TEST_F(ConfigTest, TheExitStepReportsAnErrorInItsBox) {
     EXPECT_NE(Reason, "");
 }
 
+// An element nested Depth levels deep, closed or cut off after the last start tag.
+std::string Nested(int Depth, bool Closed) {
+    std::string Text;
+    for (int Level = 0; Level < Depth; ++Level)
+        Text += "<a>";
+    for (int Level = 0; Closed && Level < Depth; ++Level)
+        Text += "</a>";
+    return Text;
+}
+
+struct BadFileCase {
+    const char* Name;
+    std::string (*Bytes)();
+    const char* Error; // after "config.xml: "
+};
+
+void PrintTo(const BadFileCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class ConfigBadFile : public ConfigTest, public testing::WithParamInterface<BadFileCase> {};
+
+// A file that holds no preferences is reported by its name when the preferences are first used,
+// and again by the exit step; the file is never written over, so the user can mend it.
+TEST_P(ConfigBadFile, IsReportedByNameAndKeptAsItIs) {
+    const std::string Bytes = GetParam().Bytes();
+    WriteConfig(Bytes);
+    const std::string Error = std::string("config.xml: ") + GetParam().Error;
+    EXPECT_THAT([] { Config(); }, ThrowsMessage<Exception>(testing::StartsWith(Error)));
+    std::optional<std::string> Shown;
+    ReleaseConfig([&](const std::string& Text) { Shown = Text; });
+    EXPECT_THAT(Shown, testing::Optional(testing::HasSubstr("\r" + Error)));
+    EXPECT_TRUE(FFolder.Read("config.xml") == Bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigBadFile,
+    testing::Values(
+        BadFileCase{"Empty", [] { return std::string(); },
+                    "Invalid XML: the file holds no element"},
+        BadFileCase{"NoElement", [] { return std::string("\r\n  <!-- config -->\r\n"); },
+                    "Invalid XML: the file holds no element"},
+        BadFileCase{"Malformed", [] { return std::string("<config><lastarmy></config>"); },
+                    "Invalid XML at line 1, column 21: "},
+        BadFileCase{"NestedDeepAndCutOff", [] { return "<config>" + Nested(100000, false); },
+                    "Invalid XML at line 1, column "},
+        BadFileCase{"FiftyMegabytes",
+                    [] { return "<config>" + std::string(50 << 20, 'x') + "</config>"; },
+                    "the file is 52428817 bytes long; preferences take at most 1048576 bytes"}),
+    [](const testing::TestParamInfo<BadFileCase>& Info) { return std::string(Info.param.Name); });
+
+// Nesting as deep as a preferences file may hold is read without harm.
+TEST_F(ConfigTest, ADeeplyNestedFileIsRead) {
+    WriteConfig("<config><lastarmy>deep.xml</lastarmy>" + Nested(100000, true) + "</config>");
+    EXPECT_EQ(Config()->GetLastArmy(), "deep.xml");
+    EXPECT_EQ(Config()->GetValue("a", "a"), "");
+}
+
 TEST_F(ConfigTest, TheExitStepReleasesThePreferences) {
     Config()->SetLastTrade("t.xml");
     bool Shown = false;

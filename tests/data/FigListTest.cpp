@@ -11,10 +11,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -34,6 +43,73 @@ std::string GameText() {
         FigEntry(R"(num="C001" name="Gatehouse" rank="Tough" light="27")", 4) +
         FigEntry(R"(num="V001" name="Ember Dragon" mature="165" young="110")", 6) +
         FigEntry(R"(num="V002" name="Ember Dragon Wing" mature="121" young="80")", 6));
+}
+
+// Count figure numbers of six expansions, in registry order: a letter and six digits.
+std::vector<std::string> SortedNumbers(int Count) {
+    std::vector<std::string> Numbers;
+    for (int Index = 0; Index < Count; ++Index) {
+        char Number[16];
+        std::snprintf(Number, sizeof Number, "%c%06d", "RDSWLE"[Index % 6], 1 + Index / 6);
+        Numbers.emplace_back(Number);
+    }
+    std::sort(Numbers.begin(), Numbers.end());
+    return Numbers;
+}
+
+// Master data of one ordinary figure per number.
+std::string MasterOf(const std::vector<std::string>& Numbers) {
+    std::string Entries;
+    for (const std::string& Number : Numbers)
+        Entries +=
+            FigEntry("num=\"" + Number + "\" name=\"Figure " + Number + "\" rank=\"Weak\"", 1);
+    return MasterText(Entries);
+}
+
+// A list file as the lists write it, naming every number with the count Base + its index mod 7.
+std::string ListFileOf(const std::vector<std::string>& Numbers, int Base) {
+    std::string Text = "<army>\r\n";
+    for (size_t Index = 0; Index < Numbers.size(); ++Index) {
+        Text += "  <figure count=\"" + std::to_string(Base + static_cast<int>(Index % 7)) +
+                "\" id=\"" + Numbers[Index] + "\"/>\r\n";
+    }
+    return Text + "</army>\r\n";
+}
+
+// Texts of hundreds of thousands of lines are compared by where they part, not printed whole.
+testing::AssertionResult SameText(const std::string& Have, const std::string& Want) {
+    if (Have == Want)
+        return testing::AssertionSuccess();
+    const auto [HaveAt, WantAt] = std::mismatch(Have.begin(), Have.end(), Want.begin(), Want.end());
+    const auto At = static_cast<size_t>(HaveAt - Have.begin());
+    return testing::AssertionFailure()
+           << "the texts part at byte " << At << " of " << Have.size() << " and " << Want.size()
+           << ": \"" << Have.substr(At, 40) << "\" against \"" << Want.substr(At, 40) << "\"";
+}
+
+// The saves that the kill test interrupts: the counts go up by one and down again, and the list is
+// saved after each pass.
+void SavePasses(TFigList& Army, const std::vector<std::string>& Numbers, int Passes) {
+    for (int Pass = 0; Pass < Passes; ++Pass) {
+        for (const std::string& Number : Numbers)
+            Army.AddQuantity(Number, Pass % 2 == 0 ? 1 : -1);
+        Army.Save();
+    }
+}
+
+// The child of the kill test: reads the list, says so through Ready, then saves until it is
+// killed.
+[[noreturn]] void SaveUntilKilled(const std::string& FileName,
+                                  const std::vector<std::string>& Numbers, int Ready) {
+    try {
+        TFigList Army(FileName);
+        if (::write(Ready, "r", 1) != 1)
+            ::_exit(1);
+        for (;;)
+            SavePasses(Army, Numbers, 2);
+    } catch (...) {
+        ::_exit(1);
+    }
 }
 
 // Answers the save question from a script and keeps what was asked.
@@ -306,6 +382,86 @@ TEST_F(FigList, SaveIntoAMissingFolderFailsAndKeepsTheSavedState) {
     EXPECT_FALSE(Folder.Exists("Gone"));
     Army.CheckSaveDifferences();
     EXPECT_EQ(Discard.Questions.size(), 1u);
+}
+
+// Hostile sizes: a master file of 200,000 figures, a list file naming each of them, and one of
+// 200,000 numbers that the master list does not know. The known list is written back as it was
+// read, so every entry was read and the registry is in order.
+TEST_F(FigList, ReadsTwoHundredThousandFiguresAndListEntries) {
+    constexpr int Count = 200000;
+    const std::vector<std::string> Numbers = SortedNumbers(Count);
+    const TFigListMaster Big(MasterOf(Numbers));
+    ASSERT_EQ(Big.FigureCount(), Count);
+    EXPECT_EQ(Big.FindByNumber(Numbers.back())->GetSculptSharers()->GetText(),
+              Numbers.back() + "\r\n");
+
+    const std::string Known = ListFileOf(Numbers, 1);
+    Folder.Write("Known.xml", Known);
+    TFigList Army(Folder.PathOf("Known.xml"));
+    EXPECT_TRUE(SameText(Text(Army), Known));
+
+    std::vector<std::string> Unknown = Numbers;
+    for (std::string& Number : Unknown)
+        Number.front() = 'Q';
+    Folder.Write("Unknown.xml", ListFileOf(Unknown, 1));
+    Army.Load(Folder.PathOf("Unknown.xml"));
+    EXPECT_EQ(Army.QuantityOf(Unknown[Count - 1]), 1 + (Count - 1) % 7);
+    EXPECT_EQ(Text(Army), "<army/>\r\n");
+    EXPECT_TRUE(Discard.Questions.empty());
+}
+
+// A save killed at any moment leaves the old or the new list whole, never a mix or nothing; what
+// the killed saves leave beside the file stops no later save or load. Every count changes from
+// one save to the next, so a mix of the two would show.
+TEST_F(FigList, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewListWhole) {
+    constexpr int Kills = 100;
+    const std::vector<std::string> Numbers = SortedNumbers(200);
+    const TFigListMaster Big(MasterOf(Numbers));
+    const std::string Path = Folder.PathOf("Army.xml");
+    const std::string Old = ListFileOf(Numbers, 1);
+    const std::string New = ListFileOf(Numbers, 2);
+
+    // Kills land anywhere in the child's first two passes, however fast this machine saves.
+    Folder.Write("Army.xml", Old);
+    TFigList Timed(Path);
+    const auto Start = std::chrono::steady_clock::now();
+    SavePasses(Timed, Numbers, 2);
+    const auto Pass = (std::chrono::steady_clock::now() - Start) / 2;
+    std::mt19937 Random(11);
+    std::uniform_int_distribution<int64_t> Delay(0, (Pass * 2).count());
+
+    int Olds = 0;
+    for (int Kill = 0; Kill < Kills; ++Kill) {
+        Folder.Write("Army.xml", Old);
+        int Ready[2];
+        ASSERT_EQ(::pipe(Ready), 0);
+        const pid_t Child = ::fork();
+        ASSERT_NE(Child, -1);
+        if (Child == 0)
+            SaveUntilKilled(Path, Numbers, Ready[1]);
+        ::close(Ready[1]);
+        char Byte = 0;
+        const bool Started = ::read(Ready[0], &Byte, 1) == 1;
+        ::close(Ready[0]);
+        std::this_thread::sleep_for(std::chrono::steady_clock::duration(Delay(Random)));
+        ASSERT_EQ(::kill(Child, SIGKILL), 0);
+        int Status = 0;
+        ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+        ASSERT_TRUE(Started && WIFSIGNALED(Status)) << "the saving child ended by itself";
+
+        const std::string Have = Folder.Read("Army.xml");
+        ASSERT_TRUE(Have == Old || Have == New)
+            << "kill " << Kill << ": " << SameText(Have, Old).message();
+        Olds += Have == Old;
+        ASSERT_EQ(Text(TFigList(Path)), Have) << "kill " << Kill;
+    }
+    RecordProperty("OldContent", Olds);
+    RecordProperty("InterruptedSaves", static_cast<int>(Folder.Entries().size()) - 1);
+
+    TFigList Army(Path);
+    Army.AddQuantity(Numbers.front(), 5);
+    Army.Save();
+    EXPECT_EQ(Text(TFigList(Path)), Text(Army));
 }
 
 TEST_F(FigList, RegistryIndexesAreTheSameForEveryList) {

@@ -194,6 +194,37 @@ TEST(SafeStringHash, KeysComeInBucketAndChainOrder) {
     EXPECT_THAT(KeysOf(Hash), ElementsAre("ba", "ab", "a", "b", "c", "h"));
 }
 
+// Figure numbers share few byte sums, so two thousand of them make long chains; every key must be
+// found, or not, after the table grew, after removals from the middle of chains and after Clear.
+TEST(SafeStringHash, LongChainsFindEveryKeyThroughGrowthRemovalAndClear) {
+    TSafeStringHash Hash;
+    auto NumberOf = [](int Index) { return "R" + std::to_string(1000 + Index); };
+    constexpr int KeyCount = 2000;
+    for (int Index = 0; Index < KeyCount; ++Index)
+        Hash.SetInteger(NumberOf(Index), Index);
+    for (int Index = 0; Index < KeyCount; Index += 3)
+        Hash.SetExists(NumberOf(Index), false);
+
+    std::vector<std::string> Kept;
+    for (int Index = 0; Index < KeyCount; ++Index) {
+        const bool Removed = Index % 3 == 0;
+        EXPECT_EQ(Hash.GetExists(NumberOf(Index)), !Removed) << NumberOf(Index);
+        EXPECT_EQ(Hash.GetInteger(NumberOf(Index)), Removed ? 0 : Index) << NumberOf(Index);
+        if (!Removed)
+            Kept.push_back(NumberOf(Index));
+    }
+    EXPECT_EQ(Hash.GetCount(), static_cast<int32_t>(Kept.size()));
+    EXPECT_THAT(KeysOf(Hash), testing::UnorderedElementsAreArray(Kept));
+
+    Hash.SetExists(NumberOf(3), true);
+    EXPECT_EQ(Hash.GetInteger(NumberOf(3)), 0);
+    Hash.Clear();
+    EXPECT_FALSE(Hash.GetExists(NumberOf(1)));
+    Hash.SetInteger(NumberOf(1), 7);
+    EXPECT_EQ(Hash.GetInteger(NumberOf(1)), 7);
+    EXPECT_THAT(KeysOf(Hash), ElementsAre(NumberOf(1)));
+}
+
 // Keys made of high bytes must not give negative buckets.
 TEST(SafeStringHash, HighBytesCountAsUnsigned) {
     TSafeStringHash Hash;

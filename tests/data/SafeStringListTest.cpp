@@ -11,14 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -557,6 +560,46 @@ TEST_F(SafeStringListFile, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
 TEST_F(SafeStringListFile, SaveIntoAMissingFolderFails) {
     ExpectSaveFails(PathOf("no-such-folder/list.txt"));
     EXPECT_THAT(FolderEntries(), ElementsAre());
+}
+
+// What killed saves of the same file left behind goes with the next save, once no save has
+// touched it for an hour and none holds it; anything else beside the file stays.
+TEST_F(SafeStringListFile, ASaveRemovesOnlyStaleTemporaryFilesOfTheSameFile) {
+    enum TKind { Stale, Fresh, Locked, Folder };
+    const struct {
+        const char* Name;
+        TKind Kind;
+        bool Removed;
+    } Leftovers[] = {
+        {"list.txt.tmp4711-0", Stale, true},   {"list.txt.tmp4711-1", Fresh, false},
+        {"list.txt.tmp4712-0", Locked, false}, {"list.txt.tmp4713-0", Folder, false},
+        {"list.txt.tmp4714-x", Stale, false},  {"list.txt.tmp-0", Stale, false},
+        {"list.txt.tmp.bak", Stale, false},    {"other.txt.tmp4711-0", Stale, false},
+        {"alist.txt.tmp4711-0", Stale, false},
+    };
+    std::vector<std::string> Kept = {"list.txt"};
+    std::vector<int> Locks;
+    for (const auto& Leftover : Leftovers) {
+        const std::string Path = PathOf(Leftover.Name);
+        if (Leftover.Kind == Folder)
+            fs::create_directory(Path);
+        else
+            WriteFile(Path, "half a list");
+        if (Leftover.Kind != Fresh)
+            fs::last_write_time(Path, fs::file_time_type::clock::now() - std::chrono::hours(2));
+        if (Leftover.Kind == Locked) {
+            Locks.push_back(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
+            ASSERT_EQ(::flock(Locks.back(), LOCK_EX), 0);
+        }
+        if (!Leftover.Removed)
+            Kept.push_back(Leftover.Name);
+    }
+    ListOf({"new"})->SaveToFile(PathOf("list.txt"));
+    for (const int Lock : Locks)
+        ::close(Lock);
+    std::sort(Kept.begin(), Kept.end());
+    EXPECT_EQ(FolderEntries(), Kept);
+    EXPECT_EQ(ReadFile(PathOf("list.txt")), "new\r\n");
 }
 
 // Runs the enclosed code as an unprivileged user when the tests run as root, for whom every

@@ -27,6 +27,13 @@ void TProbeWindow::Map() {
     XSync(FDisplay, False);
 }
 
+void TProbeWindow::Resize(int Width, int Height) {
+    XResizeWindow(FDisplay, FWindow, Width, Height);
+    XSync(FDisplay, False);
+    FWidth = Width;
+    FHeight = Height;
+}
+
 void TProbeWindow::Destroy() {
     if (!FWindow)
         return;

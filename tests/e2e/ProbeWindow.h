@@ -18,6 +18,7 @@ public:
 
     unsigned long Id() const { return FWindow; }
     void Map();
+    void Resize(int Width, int Height);
     void Destroy();
 
     // The window's pixels.

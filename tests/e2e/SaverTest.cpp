@@ -1,9 +1,7 @@
 #include "SaverTest.h"
 
-#include <QDir>
 #include <QFile>
 
-#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -28,12 +26,6 @@ void TSaverTest::TearDownTestSuite() {
 }
 
 void TSaverTest::SetUp() {
-    ASSERT_TRUE(FHome.isValid());
-    const QString Runtime = FHome.filePath("runtime");
-    ASSERT_TRUE(QDir().mkdir(Runtime));
-    QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Set("HOME", FHome.path());
-    Set("XDG_RUNTIME_DIR", Runtime);
     FDisplay = std::make_unique<TTestDisplay>(FServer->DisplayName());
 }
 
@@ -42,17 +34,16 @@ void TSaverTest::Set(const std::string& Name, const QString& Value) {
 }
 
 std::vector<std::string> TSaverTest::Environment() const {
-    std::vector<std::string> Environment{std::string("PATH=") + std::getenv("PATH"),
-                                         "DISPLAY=" + FServer->DisplayName(),
-                                         "QT_QPA_PLATFORM=xcb"};
+    std::vector<std::string> Environment = FHome.Environment(FServer->DisplayName());
     for (const auto& [Name, Value] : FSettings)
         Environment.push_back(Name + "=" + Value);
     return Environment;
 }
 
 TChildProcess& TSaverTest::Start(const std::vector<std::string>& Arguments,
-                                 const std::string& Program) {
-    FProcesses.push_back(std::make_unique<TChildProcess>(Program, Arguments, Environment()));
+                                 const std::string& Program, const TChildOptions& Options) {
+    FProcesses.push_back(
+        std::make_unique<TChildProcess>(Program, Arguments, Environment(), Options));
     return *FProcesses.back();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "TestDisplay.h"
+#include "TestHome.h"
 #include "XvfbServer.h"
 #include "tests/support/ChildProcess.h"
 
 #include <QString>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
     // Starts Program (by default the built tvrsaver) with Arguments and the test's environment;
     // the test ends whatever still runs.
     TChildProcess& Start(const std::vector<std::string>& Arguments,
-                         const std::string& Program = TVRSAVER);
+                         const std::string& Program = TVRSAVER, const TChildOptions& Options = {});
     // An environment variable for the programs started from now on.
     void Set(const std::string& Name, const QString& Value);
 
@@ -60,7 +60,7 @@ protected:
     // other input it still runs a while later, and a key press then ends it.
     void ExpectOutcomeOf(const TSaverInput& Input, TChildProcess& Saver);
 
-    QString Home() const { return FHome.path(); }
+    QString Home() const { return FHome.Path(); }
     TTestDisplay& X() { return *FDisplay; }
     static const TXvfbServer& Server() { return *FServer; }
 
@@ -68,7 +68,7 @@ private:
     std::vector<std::string> Environment() const;
 
     static std::unique_ptr<TXvfbServer> FServer;
-    QTemporaryDir FHome;
+    TTestHome FHome;
     std::map<std::string, std::string> FSettings;
     std::unique_ptr<TTestDisplay> FDisplay;
     std::vector<std::unique_ptr<TChildProcess>> FProcesses;

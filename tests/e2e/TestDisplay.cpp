@@ -160,12 +160,16 @@ int TTestDisplay::MapsSinceLastAsked() {
 }
 
 std::vector<TTopWindow> TTestDisplay::TopWindows() {
+    return ChildWindows(DefaultRootWindow(FDisplay));
+}
+
+std::vector<TTopWindow> TTestDisplay::ChildWindows(unsigned long Parent) {
     TVanishedWindowsIgnored Guard;
-    Window Root, Parent;
+    Window Root, ParentOfParent;
     Window* Children = nullptr;
     unsigned int Count = 0;
     std::vector<TTopWindow> Windows;
-    if (!XQueryTree(FDisplay, DefaultRootWindow(FDisplay), &Root, &Parent, &Children, &Count))
+    if (!XQueryTree(FDisplay, Parent, &Root, &ParentOfParent, &Children, &Count))
         return Windows;
     for (unsigned int Index = 0; Index < Count; ++Index) {
         XWindowAttributes Attributes;

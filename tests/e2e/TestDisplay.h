@@ -57,6 +57,8 @@ public:
 
     // The screen's top-level windows, from the bottom of the stack to the top.
     std::vector<TTopWindow> TopWindows();
+    // The children of Parent the same way, placed relative to Parent; none when it is gone.
+    std::vector<TTopWindow> ChildWindows(unsigned long Parent);
     // The window's name; empty when it has none or is gone.
     std::string Title(unsigned long Window);
     // The window that has the keyboard focus; 0 for none.

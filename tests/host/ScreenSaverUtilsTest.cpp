@@ -75,6 +75,80 @@ INSTANTIATE_TEST_SUITE_P(
         return CaseName(Info.param.Arguments);
     });
 
+// XScreenSaver's ways of handing a hack its window, beside the Windows command line.
+struct THackCase {
+    std::vector<std::string> Arguments;
+    const char* HackWindow; // XSCREENSAVER_WINDOW; nullptr when not set
+    TSaverMode Mode;
+    unsigned long Handle;
+    bool OnRoot;
+};
+
+std::ostream& operator<<(std::ostream& Out, const THackCase& Case) {
+    Out << "{";
+    for (const std::string& Argument : Case.Arguments)
+        Out << " '" << Argument << "'";
+    if (Case.HackWindow)
+        Out << " XSCREENSAVER_WINDOW='" << Case.HackWindow << "'";
+    return Out << " }";
+}
+
+class HackCommandLine : public testing::TestWithParam<THackCase> {};
+
+TEST_P(HackCommandLine, GivesModeAndWindow) {
+    const TCommandLine Have = ReadCommandLine(GetParam().Arguments, GetParam().HackWindow);
+    EXPECT_EQ(Have.Mode, GetParam().Mode);
+    EXPECT_EQ(Have.Handle, GetParam().Handle);
+    EXPECT_EQ(Have.OnRoot, GetParam().OnRoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HackCommandLine,
+    testing::Values(
+        // The options, with one dash or two, wherever they stand among options that do not apply.
+        THackCase{{"-root"}, nullptr, smHack, 0, true},
+        THackCase{{"--root"}, nullptr, smHack, 0, true},
+        THackCase{{"-window-id", "1234"}, nullptr, smHack, 1234, false},
+        THackCase{{"--window-id", "0x4a0000b"}, nullptr, smHack, 0x4a0000b, false},
+        THackCase{{"-fps", "-install", "-window-id", "77", "-visual", "0x21"},
+                  nullptr,
+                  smHack,
+                  77,
+                  false},
+        THackCase{{"-root", "-window-id", "77"}, nullptr, smHack, 77, false},
+        // A window id that names no window.
+        THackCase{{"-window-id"}, nullptr, smHack, 0, false},
+        THackCase{{"-window-id", "window"}, nullptr, smHack, 0, false},
+        THackCase{{"-window-id", "-5"}, nullptr, smHack, 0, false},
+        // The daemon's variable: alone, or standing in for the root window; an explicit window
+        // id goes first; an empty one is no variable.
+        THackCase{{}, "0x1a", smHack, 26, false}, THackCase{{"-fps"}, "26", smHack, 26, false},
+        THackCase{{"-root"}, "0x1a", smHack, 26, false},
+        THackCase{{"-window-id", "77"}, "0x1a", smHack, 77, false},
+        THackCase{{}, "", smSettings, 0, false},
+        // A switch of the Windows command line keeps its meaning.
+        THackCase{{"/s"}, "0x1a", smSaver, 0, false},
+        THackCase{{"/p", "1234"}, "0x1a", smPreview, 1234, false},
+        THackCase{{"/s", "-root"}, nullptr, smSaver, 0, false},
+        // Options are not hack windows when spelled otherwise.
+        THackCase{{"-ROOT"}, nullptr, smSettings, 0, false},
+        THackCase{{"-fps"}, nullptr, smSettings, 0, false}),
+    [](const testing::TestParamInfo<THackCase>& Info) {
+        std::string Name = CaseName(Info.param.Arguments);
+        if (Info.param.HackWindow)
+            Name += "_Variable_" + CaseName(Info.param.HackWindow);
+        return Name;
+    });
+
+TEST(FrameworkArguments, LeaveOutOnlyAHacksVisual) {
+    using TArguments = std::vector<std::string>;
+    EXPECT_EQ(FrameworkArguments({"-fps", "-visual", "0x21", "-root", "-display", ":1"}),
+              (TArguments{"-fps", "-root", "-display", ":1"}));
+    EXPECT_EQ(FrameworkArguments({"--window-id", "77", "--visual"}),
+              (TArguments{"--window-id", "77"}));
+    EXPECT_EQ(FrameworkArguments({"/s", "-visual", "0x21"}), (TArguments{"/s", "-visual", "0x21"}));
+}
+
 // The system library folder points at a folder holding one of the test providers, or none.
 class PasswordHandOver : public testing::Test {
 protected:

@@ -93,6 +93,28 @@ TEST(Application, ShowsAnUncaughtErrorInABoxAndGoesOn) {
     EXPECT_NO_THROW(QCoreApplication::sendEvent(&Thrower, &Other));
 }
 
+// Work that has to go on after an error reports it: the box shows once the current event has
+// been handled, so that none waits inside the work.
+TEST(Application, ShowsAReportedErrorAfterTheCurrentEvent) {
+    Application->SetTitle("Runeveil Screen Saver");
+    EXPECT_NO_THROW(
+        ReportErrorsOf([] { throw EInvalidGraphic("Invalid JPG picture in pics/R003.jpg"); }));
+    EXPECT_EQ(VisibleMessageBoxes(), 0);
+    TBoxCloser Closer;
+    Closer.CloseWhenShown();
+    QEventLoop Loop;
+    QTimer Watcher;
+    QObject::connect(&Watcher, &QTimer::timeout, &Loop, [&] {
+        if (!Closer.Text.isEmpty())
+            Loop.quit();
+    });
+    Watcher.start(1);
+    QTimer::singleShot(5000, &Loop, &QEventLoop::quit);
+    Loop.exec();
+    EXPECT_EQ(Closer.Caption, "Runeveil Screen Saver");
+    EXPECT_EQ(Closer.Text, "Invalid JPG picture in pics/R003.jpg");
+}
+
 // Qt never runs a timer's handler inside itself, but other timers fail while a box waits. One
 // box at a time; the errors that come meanwhile go to standard error.
 TEST(Application, ShowsOneErrorBoxAtATime) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -16,6 +17,15 @@ std::vector<char*> CStrings(const std::vector<std::string>& Texts) {
         Pointers.push_back(const_cast<char*>(Text.c_str()));
     Pointers.push_back(nullptr);
     return Pointers;
+}
+
+// A child built with the sanitizers reports by the same settings (and suppressions) as the tests
+// that start it.
+std::vector<std::string> WithSanitizerSettings(std::vector<std::string> Environment) {
+    for (const char* Name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* Value = std::getenv(Name))
+            Environment.push_back(std::string(Name) + "=" + Value);
+    return Environment;
 }
 
 void Close(int& Fd) {
@@ -71,9 +81,11 @@ TChildProcess::TChildProcess(const std::string& Program, const std::vector<std::
         posix_spawn_file_actions_addchdir_np(&Actions, Options.WorkingFolder.c_str());
     std::vector<std::string> Argv{Program};
     Argv.insert(Argv.end(), Arguments.begin(), Arguments.end());
-    const int Error = Connected ? posix_spawnp(&FPid, Program.c_str(), &Actions, nullptr,
-                                               CStrings(Argv).data(), CStrings(Environment).data())
-                                : -1;
+    const std::vector<std::string> ChildEnvironment = WithSanitizerSettings(Environment);
+    const int Error = Connected
+                          ? posix_spawnp(&FPid, Program.c_str(), &Actions, nullptr,
+                                         CStrings(Argv).data(), CStrings(ChildEnvironment).data())
+                          : -1;
     posix_spawn_file_actions_destroy(&Actions);
     if (Error != 0)
         throw std::runtime_error("cannot start " + Program);

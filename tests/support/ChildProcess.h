@@ -14,8 +14,9 @@ struct TChildOptions {
     bool CollectErrors = false; // otherwise it writes to the tests' standard error
 };
 
-// A program the tests start, with its own environment and its output collected. Every wait for it
-// is bounded, and destroying a process that still runs kills it.
+// A program the tests start, with its own environment (and the sanitizer settings the tests run
+// under) and its output collected. Every wait for it is bounded, and destroying a process that
+// still runs kills it.
 class TChildProcess {
 public:
     TChildProcess(const std::string& Program, const std::vector<std::string>& Arguments,

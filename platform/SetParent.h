@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ForeignWindow.h"
+
+class QWidget;
+
+// Makes the top-level Window a child window of the X window NewParent, another program's or one
+// of ours: from now on its position is relative to NewParent and it shows only inside it. It
+// stays a window of its own to the framework, with its own backing store, so moving it repaints
+// nothing.
+void SetParent(QWidget& Window, HWND NewParent);

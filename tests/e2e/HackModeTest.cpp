@@ -1,0 +1,253 @@
+#include "ProbeWindow.h"
+#include "SaverTest.h"
+#include "tests/support/Eventually.h"
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+// After the test framework, whose names Xlib's macros would replace.
+#include <X11/Xlib.h>
+
+namespace {
+
+// Room for the saver's design size (579 x 716), by which the first card is placed, and for
+// every card (at most 506 x 652), so that a card stays inside from the start.
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 800;
+constexpr int DaemonWidth = 700;
+constexpr int DaemonHeight = 740;
+
+std::string HexId(unsigned long Window) {
+    std::ostringstream Text;
+    Text << "0x" << std::hex << Window;
+    return Text.str();
+}
+
+std::optional<TTopWindow> FirstMapped(const std::vector<TTopWindow>& Windows) {
+    for (const TTopWindow& Window : Windows)
+        if (Window.Mapped)
+            return Window;
+    return std::nullopt;
+}
+
+size_t ColourCount(const TPixels& Pixels, int X, int Y, int Width, int Height) {
+    std::set<unsigned long> Colours;
+    for (int Row = std::max(Y, 0); Row < std::min<int>(Y + Height, Pixels.size()); ++Row)
+        for (int Column = std::max(X, 0); Column < std::min<int>(X + Width, Pixels[Row].size());
+             ++Column)
+            Colours.insert(Pixels[Row][Column]);
+    return Colours.size();
+}
+
+// Whether every pixel of the rows above Top and below Bottom is black.
+bool BlackAboveAndBelow(const TPixels& Pixels, int Top, int Bottom) {
+    for (int Row = 0; Row < static_cast<int>(Pixels.size()); ++Row)
+        if (Row < Top || Row >= Bottom)
+            for (const unsigned long Pixel : Pixels[Row])
+                if (Pixel != 0)
+                    return false;
+    return true;
+}
+
+// The saver as a hack of XScreenSaver, drawing into a window of the test's own that stands in
+// for the daemon's; every top-level window is followed from before the saver starts.
+class HackMode : public TSaverTest {
+public:
+    static void SetUpTestSuite() { StartServer(ScreenWidth, ScreenHeight); }
+
+protected:
+    void SetUp() override {
+        TSaverTest::SetUp();
+        Daemon = std::make_unique<TProbeWindow>(Server().DisplayName(), DaemonWidth, DaemonHeight);
+        Daemon->Map();
+        X().WatchWindows();
+    }
+
+    // Starts the saver as XScreenSaver's settings program would, with options of a hack that do
+    // not apply here (a visual the screen lacks among them).
+    TChildProcess& StartInto(unsigned long Window) {
+        return Start({"-fps", "-window-id", HexId(Window), "-install", "-visual", "0x7ead"});
+    }
+
+    // The saver's window inside Parent and the card shown inside that, waiting up to Bound for
+    // both; false when they did not come.
+    bool WaitForCard(unsigned long Parent, std::chrono::milliseconds Bound = 20s) {
+        return Eventually(
+            [&] {
+                const std::optional<TTopWindow> Saver = FirstMapped(X().ChildWindows(Parent));
+                if (Saver)
+                    SaverWindow = *Saver;
+                return Saver && Card().Id != 0;
+            },
+            Bound);
+    }
+
+    // The shown card, placed relative to the saver's window.
+    TTopWindow Card() {
+        return FirstMapped(X().ChildWindows(SaverWindow.Id)).value_or(TTopWindow{});
+    }
+
+    std::unique_ptr<TProbeWindow> Daemon;
+    TTopWindow SaverWindow;
+};
+
+TEST_F(HackMode, DrawsADriftingCardInsideTheGivenWindowAndNoWindowOfItsOwn) {
+    TChildProcess& Saver = StartInto(Daemon->Id());
+    ASSERT_TRUE(WaitForCard(Daemon->Id()));
+    EXPECT_EQ(SaverWindow.X, 0);
+    EXPECT_EQ(SaverWindow.Y, 0);
+    EXPECT_EQ(SaverWindow.Width, DaemonWidth);
+    EXPECT_EQ(SaverWindow.Height, DaemonHeight);
+
+    // The card moves, within the given window but for the one step a bounce allows.
+    std::set<std::pair<int, int>> Places;
+    for (int Sample = 0; Sample < 20; ++Sample) {
+        const TTopWindow Shown = Card();
+        Places.insert({Shown.X, Shown.Y});
+        EXPECT_GE(Shown.X, -3);
+        EXPECT_GE(Shown.Y, -3);
+        EXPECT_LE(Shown.X + Shown.Width, DaemonWidth + 3);
+        EXPECT_LE(Shown.Y + Shown.Height, DaemonHeight + 3);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GT(Places.size(), 10u);
+
+    // The given window shows the card's picture and black around it: the saver fills it.
+    EXPECT_TRUE(Eventually([&] {
+        const TTopWindow Shown = Card();
+        const TPixels Pixels = Daemon->Pixels();
+        constexpr int Margin = 20;
+        return ColourCount(Pixels, Shown.X + Margin, Shown.Y + Margin, Shown.Width - 2 * Margin,
+                           Shown.Height - 2 * Margin) >= 64 &&
+               BlackAboveAndBelow(Pixels, Shown.Y - Margin, Shown.Y + Shown.Height + Margin);
+    }));
+
+    EXPECT_EQ(X().MapsSinceLastAsked(), 0) << "a top-level window was shown";
+    EXPECT_TRUE(Saver.Running());
+}
+
+// The page swap ten seconds on shows the prepared card inside the given window and hides the old
+// one there.
+TEST_F(HackMode, SwapsTheCardsInsideTheGivenWindow) {
+    TChildProcess& Saver = StartInto(Daemon->Id());
+    ASSERT_TRUE(WaitForCard(Daemon->Id()));
+    const unsigned long First = Card().Id;
+    ASSERT_TRUE(Eventually([&] { return Card().Id != 0 && Card().Id != First; }, 20s));
+    const std::vector<TTopWindow> Cards = X().ChildWindows(SaverWindow.Id);
+    EXPECT_TRUE(std::any_of(Cards.begin(), Cards.end(), [&](const TTopWindow& Window) {
+        return Window.Id == First && !Window.Mapped;
+    })) << "the old card is not hidden inside the saver's window";
+    EXPECT_EQ(X().MapsSinceLastAsked(), 0) << "a top-level window was shown";
+    EXPECT_TRUE(Saver.Running());
+}
+
+TEST_F(HackMode, GrabsNothingAndInputDoesNotEndIt) {
+    TChildProcess& Saver = StartInto(Daemon->Id());
+    ASSERT_TRUE(WaitForCard(Daemon->Id()));
+    Xdotool({"mousemove", "--window", std::to_string(Daemon->Id()), "300", "300"});
+    Xdotool({"mousemove", "--window", std::to_string(Daemon->Id()), "100", "100", "click", "1"});
+    Xdotool({"key", "space"});
+
+    // The daemon's own grabs still succeed.
+    Display* DaemonConnection = XOpenDisplay(Server().DisplayName().c_str());
+    ASSERT_NE(DaemonConnection, nullptr);
+    const Window Root = DefaultRootWindow(DaemonConnection);
+    EXPECT_EQ(XGrabPointer(DaemonConnection, Root, False, PointerMotionMask, GrabModeAsync,
+                           GrabModeAsync, None, None, CurrentTime),
+              GrabSuccess);
+    EXPECT_EQ(
+        XGrabKeyboard(DaemonConnection, Root, False, GrabModeAsync, GrabModeAsync, CurrentTime),
+        GrabSuccess);
+    XCloseDisplay(DaemonConnection);
+
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(Saver.Running());
+}
+
+TEST_F(HackMode, EndsWhenTheGivenWindowIsDestroyed) {
+    TChildProcess& Saver = StartInto(Daemon->Id());
+    ASSERT_TRUE(WaitForCard(Daemon->Id()));
+    Daemon->Destroy();
+    EXPECT_EQ(Saver.WaitForExit(10s), 0);
+}
+
+TEST_F(HackMode, EndsOnTheDaemonsTerminationSignal) {
+    TChildProcess& Saver = StartInto(Daemon->Id());
+    ASSERT_TRUE(WaitForCard(Daemon->Id()));
+    Saver.Signal(SIGTERM);
+    EXPECT_EQ(Saver.WaitForExit(10s), 0);
+    // Nothing of ours is left inside the daemon's window.
+    EXPECT_FALSE(FirstMapped(X().ChildWindows(Daemon->Id())));
+}
+
+TEST_F(HackMode, FollowsTheGivenWindowsSize) {
+    StartInto(Daemon->Id());
+    ASSERT_TRUE(WaitForCard(Daemon->Id()));
+    Daemon->Resize(640, 720);
+    EXPECT_TRUE(Eventually([&] {
+        const std::optional<TTopWindow> Saver = FirstMapped(X().ChildWindows(Daemon->Id()));
+        return Saver && Saver->Width == 640 && Saver->Height == 720;
+    }));
+}
+
+// As XScreenSaver starts its hacks: the window in XSCREENSAVER_WINDOW, standing in for the root
+// window that -root names.
+TEST_F(HackMode, TakesTheDaemonsWindowFromTheEnvironment) {
+    Set("XSCREENSAVER_WINDOW", QString::fromStdString(HexId(Daemon->Id())));
+    TChildProcess& Saver = Start({"-root"});
+    EXPECT_TRUE(WaitForCard(Daemon->Id()));
+    EXPECT_EQ(X().MapsSinceLastAsked(), 0);
+    Saver.Signal(SIGTERM);
+    EXPECT_EQ(Saver.WaitForExit(10s), 0);
+}
+
+TEST_F(HackMode, RootDrawsOverTheWholeScreen) {
+    TChildProcess& Saver = Start({"-root"});
+    const unsigned long Window = WaitForWindow("ScrnFrm");
+    ASSERT_NE(Window, 0u);
+    for (const TTopWindow& Top : X().TopWindows())
+        if (Top.Id == Window) {
+            EXPECT_EQ(Top.Width, ScreenWidth);
+            EXPECT_EQ(Top.Height, ScreenHeight);
+        }
+    SaverWindow.Id = Window;
+    EXPECT_TRUE(Eventually([&] { return Card().Id != 0; }));
+    Saver.Signal(SIGTERM);
+    EXPECT_EQ(Saver.WaitForExit(10s), 0);
+}
+
+// The daemon runs a hack on each monitor, and a saver may run beside them: no instance mark
+// holds a hack back.
+TEST_F(HackMode, RunsBesideASaverAndAnotherHack) {
+    TChildProcess& FullScreen = Start({"/s"});
+    ASSERT_NE(WaitForWindow("ScrnFrm"), 0u);
+    TProbeWindow OtherMonitor(Server().DisplayName(), 600, 700);
+    OtherMonitor.Map();
+    TChildProcess& First = StartInto(Daemon->Id());
+    TChildProcess& Second = StartInto(OtherMonitor.Id());
+    EXPECT_TRUE(WaitForCard(Daemon->Id()));
+    EXPECT_TRUE(WaitForCard(OtherMonitor.Id()));
+    EXPECT_TRUE(First.Running());
+    EXPECT_TRUE(Second.Running());
+    EXPECT_TRUE(FullScreen.Running());
+}
+
+TEST_F(HackMode, AWindowThatDoesNotExistEndsItAtOnce) {
+    const unsigned long Gone = Daemon->Id();
+    Daemon->Destroy();
+    for (const std::vector<std::string>& Arguments :
+         {std::vector<std::string>{"-window-id", HexId(Gone)},
+          std::vector<std::string>{"-window-id", "window"},
+          std::vector<std::string>{"-window-id"}}) {
+        TChildProcess& Saver = Start(Arguments);
+        EXPECT_EQ(Saver.WaitForExit(10s), 0) << Arguments.back();
+    }
+    EXPECT_EQ(X().MapsSinceLastAsked(), 0);
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "TestDisplay.h"
+#include "XvfbServer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/ToolRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The user the daemon runs as when the tests run as root: the daemon refuses to run display
+// modes for root, as it should on a desktop.
+constexpr uid_t Nobody = 65534;
+
+// The smallest rectangle holding every pixel that is not black.
+struct TBounds {
+    int Left = 0;
+    int Top = 0;
+    int Right = -1;
+    int Bottom = -1;
+
+    bool Empty() const { return Right < Left; }
+    int Width() const { return Right - Left + 1; }
+    int Height() const { return Bottom - Top + 1; }
+};
+
+TBounds NonBlackBounds(const TPixels& Pixels) {
+    TBounds Bounds{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), -1, -1};
+    for (int Y = 0; Y < static_cast<int>(Pixels.size()); ++Y)
+        for (int X = 0; X < static_cast<int>(Pixels[Y].size()); ++X)
+            if (Pixels[Y][X] != 0) {
+                Bounds.Left = std::min(Bounds.Left, X);
+                Bounds.Top = std::min(Bounds.Top, Y);
+                Bounds.Right = std::max(Bounds.Right, X);
+                Bounds.Bottom = std::max(Bounds.Bottom, Y);
+            }
+    return Bounds;
+}
+
+void PrintTo(const TBounds& Bounds, std::ostream* Out) {
+    *Out << '(' << Bounds.Left << ", " << Bounds.Top << ")-(" << Bounds.Right << ", "
+         << Bounds.Bottom << ')';
+}
+
+// The running processes whose program file is Program.
+std::vector<pid_t> ProcessesOf(const std::filesystem::path& Program) {
+    std::vector<pid_t> Pids;
+    for (const auto& Entry : std::filesystem::directory_iterator("/proc")) {
+        std::error_code Error;
+        if (std::filesystem::read_symlink(Entry.path() / "exe", Error) == Program)
+            Pids.push_back(std::stoi(Entry.path().filename()));
+    }
+    return Pids;
+}
+
+// The value of Name in the environment the process started with; empty when it has none.
+std::string EnvironmentOf(pid_t Pid, const std::string& Name) {
+    std::ifstream Environ("/proc/" + std::to_string(Pid) + "/environ");
+    for (std::string Entry; std::getline(Environ, Entry, '\0');)
+        if (Entry.starts_with(Name + "="))
+            return Entry.substr(Name.size() + 1);
+    return {};
+}
+
+uid_t OwnerOf(pid_t Pid) {
+    struct stat Status {};
+    return stat(("/proc/" + std::to_string(Pid)).c_str(), &Status) == 0 ? Status.st_uid : uid_t(-1);
+}
+
+} // namespace
+
+// The package's files installed into a prefix of the test's own, a user whose ~/.xscreensaver
+// selects the saver, and the real XScreenSaver daemon of that user on a virtual X server.
+class XScreenSaverDaemon : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FRoot.isValid());
+        // The daemon's user reads the installed files through the test's folder.
+        QFile::setPermissions(FRoot.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadOther | QFile::ExeOther);
+        const TToolRun Install = RunTool(CMAKE_COMMAND, FRoot.path().toStdString(),
+                                         {"--install", BUILD_DIR, "--prefix", Path("prefix")},
+                                         std::chrono::seconds(120));
+        ASSERT_EQ(Install.ExitCode, 0) << Install.Out << Install.Err;
+        MakeUserFolder("home");
+        MakeUserFolder("runtime");
+        MakeUserFolder("tmp");
+        WriteSettings();
+        FServer = std::make_unique<TXvfbServer>();
+        FDisplay = std::make_unique<TTestDisplay>(FServer->DisplayName());
+    }
+
+    void TearDown() override {
+        // A saver the daemon failed to end would outlive the test.
+        for (pid_t Pid : ProcessesOf(Program()))
+            kill(Pid, SIGKILL);
+    }
+
+    std::string Path(const std::string& Name) const {
+        return FRoot.filePath(QString::fromStdString(Name)).toStdString();
+    }
+    // The installed program, where the display mode's link leads.
+    std::filesystem::path Program() const {
+        return std::filesystem::weakly_canonical(Path("prefix/libexec/xscreensaver/tvrsaver"));
+    }
+    bool Root() const { return geteuid() == 0; }
+
+    // Starts the program and arguments in Words as the daemon's user, in that user's session.
+    std::unique_ptr<TChildProcess> AsUser(std::vector<std::string> Words) {
+        if (Root())
+            Words.insert(Words.begin(), {"setpriv", "--reuid=" + std::to_string(Nobody),
+                                         "--regid=" + std::to_string(Nobody), "--clear-groups"});
+        const std::string Program = Words.front();
+        Words.erase(Words.begin());
+        return std::make_unique<TChildProcess>(
+            Program, Words,
+            std::vector<std::string>{std::string("PATH=") + std::getenv("PATH"),
+                                     "DISPLAY=" + FServer->DisplayName(), "HOME=" + Path("home"),
+                                     "XDG_RUNTIME_DIR=" + Path("runtime"), "TMPDIR=" + Path("tmp")},
+            TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
+    }
+
+    // Runs xscreensaver-command with Option; whether the daemon took it.
+    bool Command(const std::string& Option) {
+        return AsUser({"xscreensaver-command", Option})->WaitForExit(10s) == 0;
+    }
+
+    // The names in Folder, each followed by a blank.
+    std::string Entries(const std::string& Folder) const {
+        std::string Names;
+        for (const auto& Entry : std::filesystem::directory_iterator(Path(Folder)))
+            Names += Entry.path().filename().string() + ' ';
+        return Names;
+    }
+
+    // The mapped top-level windows that are not the daemon's, by title and place.
+    std::string ForeignWindowsShown() {
+        std::ostringstream Shown;
+        for (const TTopWindow& Window : FDisplay->TopWindows())
+            if (Window.Mapped && Window.Title != "XScreenSaver")
+                Shown << '"' << Window.Title << "\" " << Window.Width << 'x' << Window.Height << '+'
+                      << Window.X << '+' << Window.Y << "; ";
+        return Shown.str();
+    }
+
+    TPixels Screen() { return FDisplay->ScreenPixels(0, 0, FServer->Width(), FServer->Height()); }
+
+private:
+    void MakeUserFolder(const std::string& Name) {
+        ASSERT_TRUE(QDir(FRoot.path()).mkdir(QString::fromStdString(Name)));
+        QFile::setPermissions(QString::fromStdString(Path(Name)),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (Root()) {
+            ASSERT_EQ(chown(Path(Name).c_str(), Nobody, Nobody), 0);
+        }
+    }
+
+    // The user's settings: the one display mode is the saver, by the full path of its link; no
+    // fade, lock or power saving, so that activation and deactivation take effect at once.
+    void WriteSettings() {
+        std::ofstream Settings(Path("home/.xscreensaver"));
+        Settings << "timeout: 1:00:00\n"
+                    "cycle: 0\n"
+                    "lock: False\n"
+                    "fade: False\n"
+                    "unfade: False\n"
+                    "splash: False\n"
+                    "dpmsEnabled: False\n"
+                    "mode: one\n"
+                    "selected: 0\n"
+                    "programs: "
+                 << Path("prefix/libexec/xscreensaver/tvrsaver") << " -root\n";
+    }
+
+    QTemporaryDir FRoot;
+    std::unique_ptr<TXvfbServer> FServer;
+    std::unique_ptr<TTestDisplay> FDisplay;
+};
+
+TEST_F(XScreenSaverDaemon, RunsTheSaverInItsWindowAndEndsIt) {
+    const std::unique_ptr<TChildProcess> Daemon = AsUser({"xscreensaver", "-no-splash"});
+    ASSERT_TRUE(Eventually([&] { return Command("-time"); })) << Daemon->Errors();
+
+    ASSERT_TRUE(Command("-activate")) << Daemon->Errors();
+    std::vector<pid_t> Savers;
+    ASSERT_TRUE(Eventually([&] { return !(Savers = ProcessesOf(Program())).empty(); }))
+        << Daemon->Errors();
+    ASSERT_EQ(Savers.size(), 1u);
+    EXPECT_NE(EnvironmentOf(Savers[0], "XSCREENSAVER_WINDOW"), "");
+    if (Root()) {
+        EXPECT_EQ(OwnerOf(Savers[0]), Nobody);
+    }
+
+    TBounds Card;
+    ASSERT_TRUE(Eventually([&] { return !(Card = NonBlackBounds(Screen())).Empty(); }, 20s))
+        << "the screen stays black";
+    // The same card a few pixels on: drawn whole, and not yet swapped for the next one.
+    const auto Drifted = [&] {
+        const TBounds Before = std::exchange(Card, NonBlackBounds(Screen()));
+        return !Card.Empty() && Card.Width() == Before.Width() &&
+               Card.Height() == Before.Height() &&
+               (Card.Left != Before.Left || Card.Top != Before.Top);
+    };
+    EXPECT_TRUE(Eventually(Drifted, 5s)) << "the card stays at " << testing::PrintToString(Card);
+
+    // No window of ours over the daemon's: the card is drawn inside them.
+    EXPECT_EQ(ForeignWindowsShown(), "");
+
+    ASSERT_TRUE(Command("-deactivate"));
+    EXPECT_TRUE(Eventually([&] { return ProcessesOf(Program()).empty(); }, 5s))
+        << "the saver still runs after the daemon deactivated";
+    EXPECT_EQ(Entries("tmp"), "");
+    EXPECT_EQ(Entries("runtime"), "");
+
+    EXPECT_TRUE(Command("-exit"));
+    EXPECT_TRUE(Daemon->WaitForExit(10s).has_value()) << Daemon->Errors();
+}

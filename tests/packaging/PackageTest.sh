@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree and checks it as a system would meet it: exactly the
+# files an install needs (no test or benchmark program), the dependencies, a settings file and a
+# menu entry that their readers accept, and no error from lintian.
+# Usage: PackageTest.sh CPACK BUILD_DIR BUILT_FILE...
+# Exits with 77 (skipped) when a built file the package takes is missing.
+set -euo pipefail
+cpack=$1
+build=$2
+shift 2
+for input in "$@"; do
+    if [ ! -e "$input" ]; then
+        echo "SKIPPED: $input is not built in $build; the package needs every target built" >&2
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    fail "cpack could not build the package"
+fi
+deb=$(find "$work" -maxdepth 1 -name '*.deb')
+[ -n "$deb" ] || fail "cpack made no .deb"
+
+# Mode, owner and path of every entry that is not a folder, links with their target.
+dpkg-deb -c "$deb" | grep -v '^d' | awk '{ $3 = $4 = $5 = ""; print }' | tr -s ' ' | sort \
+    >"$work/have"
+sort >"$work/want" <<'LIST'
+-rw-r--r-- root/root ./usr/share/applications/tvrsaver.desktop
+-rw-r--r-- root/root ./usr/share/doc/tvrsaver/changelog.Debian.gz
+-rw-r--r-- root/root ./usr/share/doc/tvrsaver/copyright
+-rw-r--r-- root/root ./usr/share/man/man1/tvrcard.1.gz
+-rw-r--r-- root/root ./usr/share/man/man1/tvrdata.1.gz
+-rw-r--r-- root/root ./usr/share/man/man1/tvrsaver.1.gz
+-rw-r--r-- root/root ./usr/share/xscreensaver/config/tvrsaver.xml
+-rwxr-xr-x root/root ./usr/bin/tvrcard
+-rwxr-xr-x root/root ./usr/bin/tvrdata
+-rwxr-xr-x root/root ./usr/bin/tvrsaver
+lrwxrwxrwx root/root ./usr/libexec/xscreensaver/tvrsaver -> ../../bin/tvrsaver
+LIST
+diff -u "$work/want" "$work/have" || fail "the package holds other files than these"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libc6 libqt6widgets6 libx11-6 libpugixml1v5 fonts-liberation2; do
+    grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Recommends)" = xscreensaver ] || fail "the package does not recommend xscreensaver"
+
+dpkg-deb -x "$deb" "$work/root"
+desktop-file-validate "$work/root/usr/share/applications/tvrsaver.desktop" ||
+    fail "the menu entry is not valid"
+xmllint --noout "$work/root/usr/share/xscreensaver/config/tvrsaver.xml" ||
+    fail "the settings file is not well-formed XML"
+
+lintian --no-tag-display-limit "$deb" 2>&1 | tee "$work/lintian"
+! grep -q '^E:' "$work/lintian" || fail "lintian reports errors"
+echo "$(basename "$deb"): $(grep -c '^W:' "$work/lintian" || true) lintian warnings, no errors"
