@@ -18,16 +18,8 @@ seconds="${3:-60}"
 map_timeout_ms=30000
 cmake --build "$build" --target tvrsaver floor_saver minimal_fullscreen >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . scripts/virtual-display.sh
-start_virtual_display "$work"
+start_private_display
 # The saver's instance mark and settings go to a home of the script's own.
 export HOME="$work" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"

@@ -26,19 +26,9 @@ mkdir -p "$output"
 csv="$(cd "$output" && pwd)/soak.csv"
 png="$(cd "$output" && pwd)/soak.png"
 
-work=$(mktemp -d)
-xvfb_pid=""
-saver_pid=""
-cleanup() {
-    [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . scripts/virtual-display.sh
 . bench/process_figures.sh
-start_virtual_display "$work"
+start_private_display
 # The saver's instance mark and settings go to a home of the script's own.
 export HOME="$work" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"

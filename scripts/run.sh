@@ -15,18 +15,8 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 screenshot_file="$(cd "$build" && pwd)/tvrsaver-screenshot.png"
-work=$(mktemp -d)
-xvfb_pid=""
-saver_pid=""
-cleanup() {
-    [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . scripts/virtual-display.sh
-start_virtual_display "$work"
+start_private_display
 
 echo "No display: running the saver on the virtual display $DISPLAY for 5 seconds."
 "$build/host/tvrsaver" /s &

@@ -13,3 +13,20 @@ start_virtual_display() {
     [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(cat "$display_file")"
 }
+
+# start_private_display: a work folder of the script's own in $work, a virtual display as above
+# with its number file in it, and, on exit, an end to $saver_pid (when the script sets it), to the
+# display and to the folder.
+start_private_display() {
+    work=$(mktemp -d)
+    xvfb_pid=""
+    saver_pid=""
+    trap stop_private_display EXIT
+    start_virtual_display "$work"
+}
+
+stop_private_display() {
+    [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}

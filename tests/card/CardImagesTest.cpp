@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "tests/data/CurrentFolder.h"
 #include "tests/data/TempFolder.h"
+#include "tests/platform/JpegClaim.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QApplication>
@@ -52,13 +53,7 @@ std::string JpegOf(QSize Size) {
 
 // A JPEG file whose frame header says Width x Height, over the data of a small picture.
 std::string JpegClaiming(int Width, int Height) {
-    std::string Bytes = JpegOf({40, 30});
-    const size_t Header = Bytes.find("\xFF\xC0");
-    Bytes[Header + 5] = char(Height >> 8);
-    Bytes[Header + 6] = char(Height & 0xFF);
-    Bytes[Header + 7] = char(Width >> 8);
-    Bytes[Header + 8] = char(Width & 0xFF);
-    return Bytes;
+    return Claiming(QByteArray::fromStdString(JpegOf({40, 30})), Width, Height).toStdString();
 }
 
 TEST(ColorOfName, TheFirstColourWordInTableOrderDecides) {

@@ -2,6 +2,7 @@
 
 #include "CurrentFolder.h"
 #include "TempFolder.h"
+#include "TestWindow.h"
 #include "VisibleText.h"
 #include "data/BoundsControl.h"
 #include "data/Exceptions.h"
@@ -119,33 +120,6 @@ TEST(SanitizeKey, KeepsOnlyAsciiLettersAndDigits) {
     EXPECT_EQ(TConfig::SanitizeKey("\xE9t\xE9<>"), "_t___");
     EXPECT_EQ(TConfig::SanitizeKey(""), "");
 }
-
-// A window of the test: bounds as given, on a screen of 1024 x 768.
-class TWindow : public IBoundsControl {
-public:
-    TWindow(std::string Name, int Left, int Top, int Width, int Height)
-        : FName(std::move(Name)), FLeft(Left), FTop(Top), FWidth(Width), FHeight(Height) {}
-
-    std::string GetName() const override { return FName; }
-    int GetLeft() const override { return FLeft; }
-    int GetTop() const override { return FTop; }
-    int GetWidth() const override { return FWidth; }
-    int GetHeight() const override { return FHeight; }
-    void SetBounds(int Left, int Top, int Width, int Height) override {
-        FLeft = Left;
-        FTop = Top;
-        FWidth = Width;
-        FHeight = Height;
-    }
-    int GetScreenWidth() const override { return 1024; }
-    int GetScreenHeight() const override { return 768; }
-
-    std::vector<int> Bounds() const { return {FLeft, FTop, FWidth, FHeight}; }
-
-private:
-    std::string FName;
-    int FLeft, FTop, FWidth, FHeight;
-};
 
 struct BoundsCase {
     const char* Name;

@@ -4,8 +4,8 @@
 #include "FuzzCheck.h"
 #include "FuzzFolder.h"
 #include "tests/data/CurrentFolder.h"
+#include "tests/data/TestWindow.h"
 
-#include "data/BoundsControl.h"
 #include "data/ConfigDef.h"
 #include "data/Exceptions.h"
 
@@ -14,33 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr int ScreenWidth = 1024;
-constexpr int ScreenHeight = 768;
-
-// The card window as the preferences see it.
-class TCardBounds : public IBoundsControl {
-public:
-    std::string GetName() const override { return "formFigureStats"; }
-    int GetLeft() const override { return FLeft; }
-    int GetTop() const override { return FTop; }
-    int GetWidth() const override { return FWidth; }
-    int GetHeight() const override { return FHeight; }
-    void SetBounds(int Left, int Top, int Width, int Height) override {
-        FLeft = Left;
-        FTop = Top;
-        FWidth = Width;
-        FHeight = Height;
-    }
-    int GetScreenWidth() const override { return ScreenWidth; }
-    int GetScreenHeight() const override { return ScreenHeight; }
-
-private:
-    int FLeft = 10;
-    int FTop = 20;
-    int FWidth = 500;
-    int FHeight = 400;
-};
 
 bool OnScreen(int Start, int Length, int ScreenLength) {
     return Start >= 0 && int64_t{Start} + Length <= ScreenLength;
@@ -52,10 +25,10 @@ void ReadPreferences() {
     Preferences->GetLastArmy();
     Preferences->GetLastTrade();
     Preferences->GetValue("formFigureStats", "PNSTATSWIDTH");
-    TCardBounds Card;
+    TWindow Card("formFigureStats", 10, 20, 500, 400);
     Preferences->LoadBounds(Card);
-    FuzzCheck(OnScreen(Card.GetLeft(), Card.GetWidth(), ScreenWidth) &&
-                  OnScreen(Card.GetTop(), Card.GetHeight(), ScreenHeight),
+    FuzzCheck(OnScreen(Card.GetLeft(), Card.GetWidth(), TWindow::ScreenWidth) &&
+                  OnScreen(Card.GetTop(), Card.GetHeight(), TWindow::ScreenHeight),
               "stored bounds are kept on the screen");
 }
 

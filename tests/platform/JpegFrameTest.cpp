@@ -1,6 +1,7 @@
 #include "platform/JpegFrame.h"
 
 #include "platform/Resources.h"
+#include "tests/platform/JpegClaim.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QBuffer>
@@ -29,16 +30,6 @@ QByteArray NoiseJpeg(bool Progressive = false) {
     QImageWriter Writer(&Buffer, "JPG");
     Writer.setProgressiveScanWrite(Progressive);
     Writer.write(Picture);
-    return Bytes;
-}
-
-// The file with the size in its frame header (baseline) set to Width x Height.
-QByteArray Claiming(QByteArray Bytes, int Width, int Height) {
-    const qsizetype Header = Bytes.indexOf("\xFF\xC0");
-    Bytes[Header + 5] = char(Height >> 8);
-    Bytes[Header + 6] = char(Height & 0xFF);
-    Bytes[Header + 7] = char(Width >> 8);
-    Bytes[Header + 8] = char(Width & 0xFF);
     return Bytes;
 }
 
