@@ -1,8 +1,13 @@
 # Sourced by the scripts that need an X server of their own.
-# start_virtual_display FOLDER: starts Xvfb on a free display, exports DISPLAY and sets xvfb_pid;
-# the caller kills xvfb_pid when done. FOLDER receives the display number file.
-start_virtual_display() {
-    local display_file="$1/display"
+# start_private_display: a work folder of the script's own in $work and Xvfb on a free display,
+# exported as DISPLAY; on exit, an end to $saver_pid (when the script sets it), to the display and
+# to the folder.
+start_private_display() {
+    work=$(mktemp -d)
+    xvfb_pid=""
+    saver_pid=""
+    trap stop_private_display EXIT
+    local display_file="$work/display"
     # Xvfb picks a free display and writes its number once it accepts clients.
     Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$display_file" 2>/dev/null &
     xvfb_pid=$!
@@ -14,19 +19,11 @@ start_virtual_display() {
     export DISPLAY=":$(cat "$display_file")"
 }
 
-# start_private_display: a work folder of the script's own in $work, a virtual display as above
-# with its number file in it, and, on exit, an end to $saver_pid (when the script sets it), to the
-# display and to the folder.
-start_private_display() {
-    work=$(mktemp -d)
-    xvfb_pid=""
-    saver_pid=""
-    trap stop_private_display EXIT
-    start_virtual_display "$work"
-}
-
 stop_private_display() {
-    [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    local pid
+    for pid in $saver_pid $xvfb_pid; do
+        # Waited for, so that no ended process is left for the system to collect.
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
