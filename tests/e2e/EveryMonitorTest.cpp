@@ -24,12 +24,14 @@ std::string MonitorGeometry(const QRect& Rect) {
            std::to_string(Rect.x()) + "+" + std::to_string(Rect.y());
 }
 
-// Whether the card's left edge came in from the right to within 3 pixels of Edge and went back.
+// Whether the card's left edge, seen away from Edge, came to within 3 pixels of it and went away
+// again. The card may start at the edge, so only a visit after being away counts.
 bool TurnedBackAt(const std::vector<int>& Lefts, int Edge) {
-    const auto Low = std::min_element(Lefts.begin(), Lefts.end());
-    const auto FarFrom = [&](int Left) { return Left > *Low + 10; };
-    return Low != Lefts.end() && *Low <= Edge + 3 && std::any_of(Lefts.begin(), Low, FarFrom) &&
-           std::any_of(Low, Lefts.end(), FarFrom);
+    const auto Away = [&](int Left) { return Left > Edge + 13; };
+    const auto AtEdge = [&](int Left) { return Left <= Edge + 3; };
+    const auto WentAway = std::find_if(Lefts.begin(), Lefts.end(), Away);
+    const auto Reached = std::find_if(WentAway, Lefts.end(), AtEdge);
+    return std::find_if(Reached, Lefts.end(), Away) != Lefts.end();
 }
 
 QRect RectOf(const TTopWindow& Window) {
