@@ -43,8 +43,16 @@ const std::array<std::string, 4> PreviewLines = {ProductName, "It's free!", "For
 
 // Moves a card's window to TopLeft, keeping its size.
 void MoveCard(QWidget& Card, QPoint TopLeft) {
-    const QSize Size = Card.frameGeometry().size();
+    const QSize Size = BoundsRect(Card).size();
     MoveWindow(Card, TopLeft.x(), TopLeft.y(), Size.width(), Size.height());
+}
+
+// The place nearest to TopLeft where a card of Size lies inside Area; one larger than the area
+// keeps to its top and left edges.
+QPoint KeptInside(QPoint TopLeft, QSize Size, const QRect& Area) {
+    return {
+        std::max(Area.left(), std::min(TopLeft.x(), Area.left() + Area.width() - Size.width())),
+        std::max(Area.top(), std::min(TopLeft.y(), Area.top() + Area.height() - Size.height()))};
 }
 
 // Alt and the keys pressed with it are the system's keys: they leave the saver running.
@@ -139,7 +147,7 @@ void TScrnFrm::tmrMoveTimer() {
     if (!FCurrentCard)
         return;
     QWidget& Card = FCurrentCard->Window();
-    const QRect Moved = Card.frameGeometry().translated(FDeltaX, FDeltaY);
+    const QRect Moved = BoundsRect(Card).translated(FDeltaX, FDeltaY);
     MoveCard(Card, Moved.topLeft());
     const QRect Area = CardArea();
     const QRect InArea = Moved.translated(-Area.topLeft());
@@ -153,7 +161,9 @@ void TScrnFrm::tmrPageTimer() {
     tmrPage.stop();
     QWidget& Current = FCurrentCard->Window();
     QWidget& Next = FNextCard->Window();
-    MoveCard(Next, Current.frameGeometry().topLeft() + QPoint(FDeltaX, FDeltaY));
+    // A taller or wider card would stand beyond an edge for many ticks.
+    MoveCard(Next, KeptInside(BoundsRect(Current).topLeft() + QPoint(FDeltaX, FDeltaY),
+                              BoundsRect(Next).size(), CardArea()));
     Next.show();
     Next.raise();
     Current.hide();
@@ -217,9 +227,18 @@ void TScrnFrm::StartHack() {
     const TRect Rect = GetWindowRect(ParentHandle);
     setGeometry(0, 0, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
     auto* Watch = new TForeignWindowWatch(ParentHandle, this);
-    connect(Watch, &TForeignWindowWatch::Resized, this, qOverload<const QSize&>(&QWidget::resize));
+    connect(Watch, &TForeignWindowWatch::Resized, this, &TScrnFrm::FollowWindowSize);
     connect(Watch, &TForeignWindowWatch::Destroyed, this, &QWidget::close);
     EndOnTerminationSignals();
+}
+
+void TScrnFrm::FollowWindowSize(QSize Size) {
+    resize(Size);
+    if (!FCurrentCard)
+        return;
+    QWidget& Card = FCurrentCard->Window();
+    const QRect Bounds = BoundsRect(Card);
+    MoveCard(Card, KeptInside(Bounds.topLeft(), Bounds.size(), CardArea()));
 }
 
 void TScrnFrm::StartPreview() {
@@ -341,10 +360,12 @@ void TScrnFrm::ShowFirstCard() {
     FCurrentCard = CreateCard();
     FCurrentCard->ShowFigure(PickFigure(), false);
     QWidget& Card = FCurrentCard->Window();
-    // By the saver window's design size, not the card's.
+    // By the saver window's design size, not the card's; a smaller area still holds the card.
     const QRect Area = CardArea();
-    MoveCard(Card, Area.topLeft() + QPoint(RandomBetween(0, Area.width() - DesignSize.width()),
-                                           RandomBetween(0, Area.height() - DesignSize.height())));
+    const QPoint Start =
+        Area.topLeft() + QPoint(RandomBetween(0, Area.width() - DesignSize.width()),
+                                RandomBetween(0, Area.height() - DesignSize.height()));
+    MoveCard(Card, KeptInside(Start, BoundsRect(Card).size(), Area));
     Card.show();
     Card.raise();
 }

@@ -46,6 +46,8 @@ private:
     bool OwnsTheScreen() const;
     void EndOnTerminationSignals();
     void StartHack();
+    // The daemon's window changed its size: the saver follows, and the card stays inside.
+    void FollowWindowSize(QSize Size);
     void StartPreview();
     void DrawPreview();
 

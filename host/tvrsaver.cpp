@@ -2,6 +2,7 @@
 #include "data/Random.h"
 #include "host/Installer.h"
 #include "host/MasterDeck.h"
+#include "host/ProductInfo.h"
 #include "host/ScreenSaverUtils.h"
 #include "host/SingleInstance.h"
 #include "host/formSaveDifferences.h"
@@ -10,9 +11,12 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
+#include "platform/X11Display.h"
 
 #include <exception>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,11 @@ void RunMode(const std::vector<std::string>& Arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // No box can show without a display: the message goes where a session keeps its errors.
+    if (const std::optional<std::string> Error = UseX11Display()) {
+        std::cerr << ProductName << ": " << *Error << '\n';
+        return 0;
+    }
     // Taken before the application object, which removes the arguments it knows itself.
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
     std::vector<std::string> ForFramework = FrameworkArguments(Arguments);

@@ -40,9 +40,10 @@ std::vector<Atom> AtomsOf(Display* Connection, Window Id, Atom Property) {
 // have dropped it while the window was hidden).
 void MarkSkipTaskbar(QWidget& Window) {
     const auto* X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!X11)
+    // Off the xcb platform there is no X connection to mark the window on.
+    Display* Connection = X11 ? X11->display() : nullptr;
+    if (!Connection)
         return;
-    Display* Connection = X11->display();
     const Atom Property = XInternAtom(Connection, "_NET_WM_STATE", False);
     const std::vector<Atom> Present = AtomsOf(Connection, Window.winId(), Property);
     std::vector<Atom> Missing;

@@ -96,26 +96,14 @@ protected:
     TTopWindow SaverWindow;
 };
 
-TEST_F(HackMode, DrawsADriftingCardInsideTheGivenWindowAndNoWindowOfItsOwn) {
+// How the card drifts there is followed in HackDriftTest.cpp.
+TEST_F(HackMode, DrawsTheCardInsideTheGivenWindowAndNoWindowOfItsOwn) {
     TChildProcess& Saver = StartInto(Daemon->Id());
     ASSERT_TRUE(WaitForCard(Daemon->Id()));
     EXPECT_EQ(SaverWindow.X, 0);
     EXPECT_EQ(SaverWindow.Y, 0);
     EXPECT_EQ(SaverWindow.Width, DaemonWidth);
     EXPECT_EQ(SaverWindow.Height, DaemonHeight);
-
-    // The card moves, within the given window but for the one step a bounce allows.
-    std::set<std::pair<int, int>> Places;
-    for (int Sample = 0; Sample < 20; ++Sample) {
-        const TTopWindow Shown = Card();
-        Places.insert({Shown.X, Shown.Y});
-        EXPECT_GE(Shown.X, -3);
-        EXPECT_GE(Shown.Y, -3);
-        EXPECT_LE(Shown.X + Shown.Width, DaemonWidth + 3);
-        EXPECT_LE(Shown.Y + Shown.Height, DaemonHeight + 3);
-        std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_GT(Places.size(), 10u);
 
     // The given window shows the card's picture and black around it: the saver fills it.
     EXPECT_TRUE(Eventually([&] {

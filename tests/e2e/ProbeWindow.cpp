@@ -4,12 +4,13 @@
 
 #include <stdexcept>
 
-TProbeWindow::TProbeWindow(const std::string& DisplayName, int Width, int Height)
+TProbeWindow::TProbeWindow(const std::string& DisplayName, int Width, int Height, int X, int Y,
+                           unsigned long Parent)
     : FDisplay(XOpenDisplay(DisplayName.c_str())), FWidth(Width), FHeight(Height) {
     if (!FDisplay)
         throw std::runtime_error("cannot open display " + DisplayName);
-    FWindow = XCreateSimpleWindow(FDisplay, DefaultRootWindow(FDisplay), 50, 50, Width, Height, 0,
-                                  0, Background);
+    FWindow = XCreateSimpleWindow(FDisplay, Parent ? Parent : DefaultRootWindow(FDisplay), X, Y,
+                                  Width, Height, 0, 0, Background);
     // Without a window manager nothing else would keep the window's contents on screen.
     XSetWindowAttributes Attributes;
     Attributes.backing_store = Always;

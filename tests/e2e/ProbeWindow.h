@@ -11,7 +11,9 @@ class TProbeWindow {
 public:
     static constexpr unsigned long Background = 0x808080;
 
-    TProbeWindow(const std::string& DisplayName, int Width, int Height);
+    // Placed at X, Y inside Parent, or on the screen when Parent is 0.
+    TProbeWindow(const std::string& DisplayName, int Width, int Height, int X = 50, int Y = 50,
+                 unsigned long Parent = 0);
     ~TProbeWindow();
     TProbeWindow(const TProbeWindow&) = delete;
     TProbeWindow& operator=(const TProbeWindow&) = delete;

@@ -1,3 +1,4 @@
+#include "CardPath.h"
 #include "TestDisplay.h"
 #include "XvfbServer.h"
 #include "tests/support/ChildProcess.h"
@@ -22,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -106,7 +108,6 @@ protected:
         MakeUserFolder("home");
         MakeUserFolder("runtime");
         MakeUserFolder("tmp");
-        WriteSettings();
         FServer = std::make_unique<TXvfbServer>();
         FDisplay = std::make_unique<TTestDisplay>(FServer->DisplayName());
     }
@@ -135,7 +136,7 @@ protected:
         Words.erase(Words.begin());
         return std::make_unique<TChildProcess>(
             Program, Words,
-            std::vector<std::string>{std::string("PATH=") + std::getenv("PATH"),
+            std::vector<std::string>{"PATH=" + Path("prefix/bin") + ":" + std::getenv("PATH"),
                                      "DISPLAY=" + FServer->DisplayName(), "HOME=" + Path("home"),
                                      "XDG_RUNTIME_DIR=" + Path("runtime"), "TMPDIR=" + Path("tmp")},
             TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
@@ -166,14 +167,30 @@ protected:
 
     TPixels Screen() { return FDisplay->ScreenPixels(0, 0, FServer->Width(), FServer->Height()); }
 
-private:
-    void MakeUserFolder(const std::string& Name) {
-        ASSERT_TRUE(QDir(FRoot.path()).mkdir(QString::fromStdString(Name)));
-        QFile::setPermissions(QString::fromStdString(Path(Name)),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (Root()) {
-            ASSERT_EQ(chown(Path(Name).c_str(), Nobody, Nobody), 0);
-        }
+    // The one saver the daemon runs; fails the test when none or several come.
+    pid_t RunningSaver() {
+        std::vector<pid_t> Savers;
+        EXPECT_TRUE(Eventually([&] { return !(Savers = ProcessesOf(Program())).empty(); }));
+        EXPECT_EQ(Savers.size(), 1u);
+        return Savers.empty() ? 0 : Savers.front();
+    }
+
+    // The card the saver shows in the daemon's window, in that window's coordinates.
+    std::optional<TCardSighting> ShownCard(unsigned long DaemonWindow) {
+        for (const TTopWindow& Saver : FDisplay->ChildWindows(DaemonWindow))
+            for (const TTopWindow& Card : FDisplay->ChildWindows(Saver.Id))
+                if (Saver.Mapped && Card.Mapped)
+                    return TCardSighting{
+                        {}, Saver.X + Card.X, Saver.Y + Card.Y, Card.Width, Card.Height};
+        return std::nullopt;
+    }
+
+    // Where the daemon's window stands on the screen.
+    std::optional<TTopWindow> WindowOnScreen(unsigned long Window) {
+        for (const TTopWindow& Top : FDisplay->TopWindows())
+            if (Top.Id == Window)
+                return Top;
+        return std::nullopt;
     }
 
     // The user's settings: the one display mode is the saver, by the full path of its link; no
@@ -193,12 +210,23 @@ private:
                  << Path("prefix/libexec/xscreensaver/tvrsaver") << " -root\n";
     }
 
+private:
+    void MakeUserFolder(const std::string& Name) {
+        ASSERT_TRUE(QDir(FRoot.path()).mkdir(QString::fromStdString(Name)));
+        QFile::setPermissions(QString::fromStdString(Path(Name)),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (Root()) {
+            ASSERT_EQ(chown(Path(Name).c_str(), Nobody, Nobody), 0);
+        }
+    }
+
     QTemporaryDir FRoot;
     std::unique_ptr<TXvfbServer> FServer;
     std::unique_ptr<TTestDisplay> FDisplay;
 };
 
 TEST_F(XScreenSaverDaemon, RunsTheSaverInItsWindowAndEndsIt) {
+    WriteSettings();
     const std::unique_ptr<TChildProcess> Daemon = AsUser({"xscreensaver", "-no-splash"});
     ASSERT_TRUE(Eventually([&] { return Command("-time"); })) << Daemon->Errors();
 
@@ -235,4 +263,68 @@ TEST_F(XScreenSaverDaemon, RunsTheSaverInItsWindowAndEndsIt) {
 
     EXPECT_TRUE(Command("-exit"));
     EXPECT_TRUE(Daemon->WaitForExit(10s).has_value()) << Daemon->Errors();
+}
+
+namespace {
+
+// The commands of the README's block for choosing the saver in XScreenSaver, one a line.
+std::vector<std::string> ReadmeSteps() {
+    std::ifstream Readme(README);
+    std::vector<std::string> Steps;
+    bool InSection = false;
+    bool InBlock = false;
+    for (std::string Line; std::getline(Readme, Line);) {
+        if (InBlock) {
+            if (Line.starts_with("```"))
+                break;
+            if (!Line.empty())
+                Steps.push_back(Line);
+        } else if (Line.starts_with("#")) {
+            InSection = Line == "### Choosing it in XScreenSaver";
+        } else if (InSection && Line.starts_with("```")) {
+            InBlock = true;
+        }
+    }
+    return Steps;
+}
+
+} // namespace
+
+// A new user who follows the README: no settings file yet, the commands typed one after the
+// other, the programs found on the PATH as the package installs them. The daemon then shows the
+// card drifting across its window.
+TEST_F(XScreenSaverDaemon, TheReadmeStepsShowTheCardDrifting) {
+    const std::vector<std::string> Steps = ReadmeSteps();
+    ASSERT_FALSE(Steps.empty()) << "no steps in " << README;
+    std::vector<std::unique_ptr<TChildProcess>> Started;
+    for (const std::string& Step : Steps) {
+        if (Step.ends_with("&") || Step.find("& ") != std::string::npos) {
+            Started.push_back(AsUser({"sh", "-c", Step}));
+            // A player types the next line a moment later.
+            ASSERT_TRUE(Eventually([&] { return Command("-time"); })) << Step;
+            continue;
+        }
+        const std::unique_ptr<TChildProcess> Run = AsUser({"sh", "-c", Step});
+        ASSERT_EQ(Run->WaitForExit(30s), 0) << Step << '\n' << Run->Errors();
+    }
+
+    const pid_t Saver = RunningSaver();
+    ASSERT_NE(Saver, 0);
+    const unsigned long DaemonWindow =
+        std::stoul(EnvironmentOf(Saver, "XSCREENSAVER_WINDOW"), 0, 0);
+    const std::optional<TTopWindow> Area = WindowOnScreen(DaemonWindow);
+    ASSERT_TRUE(Area);
+    ASSERT_TRUE(Eventually([&] { return ShownCard(DaemonWindow).has_value(); }, 20s));
+    EXPECT_TRUE(DriftsInside(FollowCard([&] { return ShownCard(DaemonWindow); }, 8s), Area->Width,
+                             Area->Height));
+    EXPECT_EQ(ForeignWindowsShown(), "");
+
+    // Taken out again, the daemon shows another display mode and the saver no more.
+    ASSERT_TRUE(Command("-deactivate"));
+    ASSERT_TRUE(Eventually([&] { return ProcessesOf(Program()).empty(); }, 5s));
+    EXPECT_EQ(AsUser({"tvrsaver-xscreensaver", "remove"})->WaitForExit(10s), 0);
+    ASSERT_TRUE(Command("-activate"));
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(ProcessesOf(Program()).empty());
+    EXPECT_TRUE(Command("-exit"));
 }
