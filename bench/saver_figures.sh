@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build="${1:-build}"
+build=$(cd "${1:-build}" && pwd)
 runs="${2:-5}"
 seconds="${3:-60}"
 # How long a program may take to show its windows before the script gives up on it.
@@ -19,14 +19,17 @@ map_timeout_ms=30000
 cmake --build "$build" --target tvrsaver floor_saver minimal_fullscreen >/dev/null
 
 . scripts/virtual-display.sh
+. bench/process_figures.sh
 start_private_display
 # The saver's instance mark and settings go to a home of the script's own.
 export HOME="$work" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"
+# The saver reads config.xml and pics/ from its current folder: one of the script's own, so that
+# files lying in the repository do not change the figures.
+cd "$work"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-. bench/process_figures.sh
 
 # The names of the mapped windows, one a line. The display holds no window manager and one
 # program at a time, so every mapped window is that program's.

@@ -22,6 +22,7 @@ command -v gnuplot >/dev/null || scripts/install-deps.sh gnuplot-nox
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target tvrsaver >/dev/null
+build=$(cd "$build" && pwd)
 mkdir -p "$output"
 csv="$(cd "$output" && pwd)/soak.csv"
 png="$(cd "$output" && pwd)/soak.png"
@@ -32,6 +33,9 @@ start_private_display
 # The saver's instance mark and settings go to a home of the script's own.
 export HOME="$work" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"
+# The saver reads config.xml and pics/ from its current folder: one of the script's own, so that
+# files lying in the repository do not change the figures.
+cd "$work"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 

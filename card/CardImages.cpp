@@ -2,6 +2,7 @@
 
 #include "data/Exceptions.h"
 #include "data/FigureNumber.h"
+#include "data/FileText.h"
 #include "platform/AnsiString.h"
 #include "platform/Image.h"
 #include "platform/JpegFrame.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +27,8 @@ const std::string Substitute = "INA_JPG";
 // A player's photograph beyond this on either side is refused before it is decoded: a card
 // shows 153 x 153 pixels of it, and a file that claims 30,000 x 30,000 would ask for 3.6 GB.
 constexpr int LargestPhotograph = 4096;
+// Such a photograph, stored as a JPEG of the best quality, takes a few megabytes.
+constexpr TReadLimit PhotographLimit{16 << 20, "a photograph takes"};
 
 QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& Source) {
     QImage Picture;
@@ -66,16 +68,11 @@ QString PicsFileOf(const std::string& Number) {
     return File.isEmpty() ? QString() : Folder + "/" + File;
 }
 
-// The whole file. Only a plain file is read: a folder is none, and a pipe or a device could keep
-// the reader waiting for ever.
+// The whole file, as the data layer reads every file of the player's. Its name holds only the
+// figure number's characters, which read the same in either code page.
 QByteArray FileBytes(const QString& Path) {
-    QFile File(Path);
-    if (!QFileInfo(Path).isFile() || !File.open(QIODevice::ReadOnly))
-        throw EFOpenError(ToAnsi(Path));
-    QByteArray Bytes = File.readAll();
-    if (File.error() != QFileDevice::NoError)
-        throw EFOpenError(ToAnsi(Path));
-    return Bytes;
+    return QByteArray::fromStdString(
+        LoadFileText(QFile::encodeName(Path).toStdString(), PhotographLimit));
 }
 
 std::string SizeText(QSize Size) {

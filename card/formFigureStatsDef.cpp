@@ -45,6 +45,12 @@
 namespace {
 
 constexpr int IdleDrawAfter = 200; // milliseconds of quiet before a queued figure is drawn
+// The window as designed: the card panel with its scroll bar, the splitter and the statistics
+// panel beside them.
+constexpr QSize DesignSize(647, 682);
+constexpr int DesignStatsWidth = 137;
+constexpr int SplitterWidth = 4;
+constexpr int CardPanelWidth = DesignSize.width() - DesignStatsWidth - SplitterWidth;
 
 // The error that Action raises, held for later; none when it succeeds.
 std::exception_ptr ErrorOf(const std::function<void()>& Action) {
@@ -121,24 +127,28 @@ TformFigureStats::TformFigureStats(QWidget* Owner) : QWidget(Owner, Qt::Window) 
     setObjectName("formFigureStats");
     setWindowTitle("Figure Statistics");
     setFont(FormFont(11));
-    resize(647, 682);
+    resize(DesignSize);
     CreateComponents();
     AlignControls();
     FormCreate();
 }
 
-// The window's bounds and the statistics panel's width are remembered for the session.
+// The window's bounds and the statistics panel's width are remembered for the session. Reading
+// the preferences may fail; that is reported, as nothing may leave a destructor.
 TformFigureStats::~TformFigureStats() {
-    const IConfigPtr Preferences = Config();
-    Preferences->SaveBounds(TWidgetBounds(*this));
-    Preferences->SetValue(ToAnsi(objectName()), "PNSTATSWIDTH", std::to_string(FpnStats->width()));
+    ReportErrorsOf([this] {
+        const IConfigPtr Preferences = Config();
+        Preferences->SaveBounds(TWidgetBounds(*this));
+        Preferences->SetValue(ToAnsi(objectName()), "PNSTATSWIDTH",
+                              std::to_string(FpnStats->width()));
+    });
 }
 
 // ---- Design ----
 
 void TformFigureStats::CreateComponents() {
     FpnStats = NewPanel(this, "pnStats");
-    FpnStats->resize(137, height());
+    FpnStats->resize(DesignStatsWidth, height());
     FSplitter1 = NewNamed<TSplitter>(this, "Splitter1");
     FSplitter1->OnDrag = [this](int Delta) {
         FpnStats->resize(std::max(0, FpnStats->width() + Delta), FpnStats->height());
@@ -339,9 +349,19 @@ void TformFigureStats::CreateDrawManagers() {
         ImgAttack->x() - ImgMove->x() - ImgAttack->width());
 }
 
+// A stored width is the user's choice, but never wider than the window leaves room for.
 void TformFigureStats::ReadStatsWidth() {
     const std::string Stored = Config()->GetValue(ToAnsi(objectName()), "PNSTATSWIDTH");
-    FpnStats->resize(StrToIntDef(Stored, FpnStats->width()), FpnStats->height());
+    const int Width =
+        std::clamp(StrToIntDef(Stored, FpnStats->width()), 0, width() - SplitterWidth);
+    FpnStats->resize(Width, FpnStats->height());
+    AlignControls();
+}
+
+void TformFigureStats::HideStatsPanel() {
+    FpnStats->hide();
+    FSplitter1->hide();
+    resize(CardPanelWidth, height());
     AlignControls();
 }
 
@@ -367,8 +387,8 @@ void TformFigureStats::AlignControls() {
         Right -= FpnStats->width();
     }
     if (!FSplitter1->isHidden()) {
-        FSplitter1->setGeometry(Right - 4, 0, 4, height());
-        Right -= 4;
+        FSplitter1->setGeometry(Right - SplitterWidth, 0, SplitterWidth, height());
+        Right -= SplitterWidth;
     }
     Panel1->setGeometry(0, 0, std::max(0, Right), height());
     // A hidden window hears of its panels' new sizes only when shown; it is laid out now.

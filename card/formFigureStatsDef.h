@@ -53,7 +53,12 @@ public:
     // The figure whose values the card shows: the chosen part of a multi-base figure.
     const IFigurePtr& ShownFigure() const { return FShownFigure; }
 
-    // The statistics panel and the splitter before it, which the saver hides, and the card.
+    // The card alone, as the saver and a picture of it show it: the statistics panel and its
+    // splitter go, and the window keeps the card panel's design width, whatever width the
+    // statistics panel was given.
+    void HideStatsPanel();
+
+    // The statistics panel and the splitter before it, and the card.
     TPanel& pnStats() const { return *FpnStats; }
     TSplitter& Splitter1() const { return *FSplitter1; }
     TPanel& pnFigureStats() const { return *FpnFigureStats; }

@@ -45,14 +45,8 @@ void KeepOnScreen(int32_t& Start, int32_t& Length, int32_t ScreenLength) {
 // The preferences document of the file. Without an element it would hold nothing, not even the
 // default lists, so that is an error as much as a malformed text is.
 std::unique_ptr<TXmlDocument> ReadConfigFile() {
-    std::error_code NoSize;
-    const std::uintmax_t Size = std::filesystem::file_size(ConfigFileName, NoSize);
-    if (!NoSize && Size > MaxConfigSize) {
-        throw Exception(std::string(ConfigFileName) + ": the file is " + std::to_string(Size) +
-                        " bytes long; preferences take at most " + std::to_string(MaxConfigSize) +
-                        " bytes");
-    }
-    std::unique_ptr<TXmlDocument> Tree = LoadXmlFile(ConfigFileName);
+    std::unique_ptr<TXmlDocument> Tree =
+        LoadXmlFile(ConfigFileName, {MaxConfigSize, "preferences take"});
     if (!FirstChild(Tree->Node()))
         throw EXmlError(std::string(ConfigFileName) + ": Invalid XML: the file holds no element");
     return Tree;

@@ -19,6 +19,9 @@
 namespace {
 
 const char* const EmptyListText = "<army/>";
+// A list names each figure at most once, in a line of some forty bytes: even a list of every
+// figure of a master list many times today's is a few megabytes.
+constexpr TReadLimit ListFileLimit{64 << 20, "a list takes"};
 
 // A list file id as the lists know it: "*" starts a multi-base part ("V"), whose fifth
 // character names the variant; a leading digit means the Rebels' "R".
@@ -51,7 +54,7 @@ std::string NormalisedId(std::string Id) {
 std::unique_ptr<TXmlDocument> ReadListDocument(const std::string& FileName) {
     if (!std::filesystem::exists(FileName))
         return ParseXmlText(EmptyListText);
-    return LoadXmlFile(FileName);
+    return LoadXmlFile(FileName, ListFileLimit);
 }
 
 // "%3d %s %s": the change right-aligned in three places, the rank and the name.

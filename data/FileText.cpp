@@ -155,16 +155,27 @@ void SyncFolderOf(const std::string& FileName) {
         ::fsync(Directory.Get());
 }
 
+Exception TooLong(const std::string& FileName, std::uintmax_t Size, const TReadLimit& Limit) {
+    return Exception(FileName + ": the file is " + std::to_string(Size) + " bytes long; " +
+                     Limit.Takes + " at most " + std::to_string(Limit.MaxSize) + " bytes");
+}
+
 } // namespace
 
-std::string LoadFileText(const std::string& FileName) {
-    TFileDescriptor File(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!File.IsOpen())
+std::string LoadFileText(const std::string& FileName, const TReadLimit& Limit) {
+    TFileDescriptor File(::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat Status {};
+    if (!File.IsOpen() || ::fstat(File.Get(), &Status) != 0 || !S_ISREG(Status.st_mode))
         throw EFOpenError(FileName);
+    if (static_cast<std::uintmax_t>(Status.st_size) > Limit.MaxSize)
+        throw TooLong(FileName, static_cast<std::uintmax_t>(Status.st_size), Limit);
     std::string Text;
     std::array<char, 65536> Buffer;
-    for (;;) {
-        const ssize_t Read = ::read(File.Get(), Buffer.data(), Buffer.size());
+    // A file that grows while it is read is cut one byte past the limit.
+    while (Text.size() <= Limit.MaxSize) {
+        const size_t Wanted =
+            std::min<std::uintmax_t>(Buffer.size(), Limit.MaxSize + 1 - Text.size());
+        const ssize_t Read = ::read(File.Get(), Buffer.data(), Wanted);
         if (Read < 0 && errno == EINTR)
             continue;
         if (Read < 0)
@@ -173,6 +184,7 @@ std::string LoadFileText(const std::string& FileName) {
             return Text;
         Text.append(Buffer.data(), static_cast<size_t>(Read));
     }
+    throw TooLong(FileName, Text.size(), Limit);
 }
 
 void SaveFileTextAtomically(const std::string& FileName, std::string_view Text) {

@@ -11,6 +11,8 @@
 namespace {
 
 const char* const LineBreak = "\r\n";
+// Far more than any list of the program's holds; a larger file is something else.
+constexpr std::uintmax_t MaxTextFileSize = 64 << 20;
 
 bool IsBox(const TObject* Object) {
     return dynamic_cast<const TStringListValue*>(Object) != nullptr;
@@ -280,7 +282,7 @@ void TSafeStringList::SaveToFile(const std::string& FileName) const {
 }
 
 void TSafeStringList::LoadFromFile(const std::string& FileName) {
-    SetText(LoadFileText(FileName));
+    SetText(LoadFileText(FileName, {MaxTextFileSize, "a text list takes"}));
 }
 
 void TSafeStringList::Sort() {

@@ -22,8 +22,8 @@ std::unique_ptr<TXmlDocument> ParseXmlText(std::string_view Text) {
     return std::make_unique<TXmlDocument>(Text, TXmlDeclarations::Remove);
 }
 
-std::unique_ptr<TXmlDocument> LoadXmlFile(const std::string& FileName) {
-    const std::string Text = LoadFileText(FileName);
+std::unique_ptr<TXmlDocument> LoadXmlFile(const std::string& FileName, const TReadLimit& Limit) {
+    const std::string Text = LoadFileText(FileName, Limit);
     try {
         return std::make_unique<TXmlDocument>(Text, TXmlDeclarations::Keep);
     } catch (const EXmlError& Error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/FileText.h"
 #include "data/XmlDocument.h"
 
 #include <functional>
@@ -16,9 +17,10 @@
 // well-formed. Its top-level elements are the children of its Node().
 std::unique_ptr<TXmlDocument> ParseXmlText(std::string_view Text);
 
-// The same from a file, read as it is. Raises EFOpenError when the file cannot be read and
-// EXmlError, naming the file, when it is not well-formed.
-std::unique_ptr<TXmlDocument> LoadXmlFile(const std::string& FileName);
+// The same from a file, read as it is (see LoadFileText). Raises EFOpenError when the file cannot
+// be read, an error when it is longer than Limit, and EXmlError, naming the file, when it is not
+// well-formed.
+std::unique_ptr<TXmlDocument> LoadXmlFile(const std::string& FileName, const TReadLimit& Limit);
 
 // Child elements in document order; null after the last.
 TXmlNode* FirstChild(TXmlNode* Node);

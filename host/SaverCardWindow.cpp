@@ -3,8 +3,6 @@
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
 #include "platform/Application.h"
-#include "platform/Panel.h"
-#include "platform/Splitter.h"
 
 namespace {
 
@@ -13,14 +11,6 @@ IFigurePtr MasterFigure(int FigureIndex) {
 }
 
 } // namespace
-
-QWidget& TSaverCardWindow::pnStats() {
-    return TformFigureStats::pnStats();
-}
-
-QWidget& TSaverCardWindow::Splitter1() {
-    return TformFigureStats::Splitter1();
-}
 
 // The saver goes on whatever a figure's card meets: an error while filling it is reported.
 void TSaverCardWindow::ShowFigure(int FigureIndex, bool Force) {

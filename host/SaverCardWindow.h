@@ -11,8 +11,7 @@ public:
     TSaverCardWindow() = default;
 
     QWidget& Window() override { return *this; }
-    QWidget& pnStats() override;
-    QWidget& Splitter1() override;
+    void HideStatsPanel() override { TformFigureStats::HideStatsPanel(); }
     void ShowFigure(int FigureIndex, bool Force) override;
     void QueueFigure(int FigureIndex) override;
 };

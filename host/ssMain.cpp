@@ -156,7 +156,8 @@ void TScrnFrm::tmrMoveTimer() {
 }
 
 void TScrnFrm::tmrPageTimer() {
-    if (!FCurrentCard)
+    // Without a prepared card, which could not be made, the saver goes on with the one it shows.
+    if (!FCurrentCard || !FNextCard)
         return;
     tmrPage.stop();
     QWidget& Current = FCurrentCard->Window();
@@ -347,10 +348,7 @@ TSaverCardRef TScrnFrm::CreateCard() {
     TSaverCardRef Card = FDeck->NewCard();
     QWidget& Window = Card->Window();
     PlaceCardWindow(Window);
-    const int PanelWidth = Card->pnStats().width() + Card->Splitter1().width();
-    Card->pnStats().hide();
-    Card->Splitter1().hide();
-    Window.resize(Window.width() - PanelWidth, Window.height());
+    Card->HideStatsPanel();
     return Card;
 }
 
@@ -373,7 +371,9 @@ void TScrnFrm::ShowFirstCard() {
 void TScrnFrm::PrepareNextCard() {
     if (!FCurrentCard)
         return;
-    FNextCard = CreateCard();
+    ReportErrorsOf([this] { FNextCard = CreateCard(); });
+    if (!FNextCard)
+        return;
     FNextCard->QueueFigure(PickFigure());
     QWidget& Next = FNextCard->Window();
     QWidget& Current = FCurrentCard->Window();

@@ -45,6 +45,7 @@ struct TRequest {
     std::string Command;
     std::vector<std::string> Operands;
     std::optional<std::string> View; // the view button's name, "sbLeft"
+    std::string ViewName;            // as given, "left"
     bool ShowTips = false;
     bool Stats = false;
 };
@@ -73,6 +74,7 @@ std::optional<TRequest> ReadRequest(const std::vector<std::string>& Arguments) {
         } else if (Argument == "--view") {
             if (++Index == Arguments.size() || !(Request.View = ViewButtonName(Arguments[Index])))
                 return std::nullopt;
+            Request.ViewName = Arguments[Index];
         } else if (Request.Command.empty()) {
             Request.Command = Argument;
         } else {
@@ -99,26 +101,33 @@ template <class T> T& Child(const QWidget& Window, const char* Name) {
     throw std::runtime_error(std::string("The card has no ") + Name);
 }
 
-// Lets the card's idle drawing run until it shows Wanted, or gives up after two seconds. The
-// loop must really wait for events: only then is the program idle.
-void WaitForShownFigure(const TformFigureStats& Card, const IFigurePtr& Wanted) {
+// Lets the card's idle drawing run until it shows Wanted; false when it did not within two
+// seconds. The loop must really wait for events: only then is the program idle.
+bool WaitForShownFigure(const TformFigureStats& Card, const IFigurePtr& Wanted) {
     for (int Turn = 0; Turn < 40 && Card.ShownFigure() != Wanted; ++Turn) {
         QEventLoop Loop;
         QTimer::singleShot(50, &Loop, &QEventLoop::quit);
         Loop.exec();
     }
+    return Card.ShownFigure() == Wanted;
 }
 
-// Shows Figure as the saver does and, for a multi-base figure, the part the view asks for.
-void ShowOnCard(TformFigureStats& Card, const IFigurePtr& Figure,
+// Shows Figure as the saver does and, for a multi-base figure, the part the view asks for; false
+// when the figure has no views (it is no multi-base figure).
+bool ShowOnCard(TformFigureStats& Card, const IFigurePtr& Figure,
                 const std::optional<std::string>& View) {
     Card.ShowFigure(Figure, false);
-    auto& Button = Child<TSpeedButton>(Card, View ? View->c_str() : "sbfront");
-    if (!View || Button.isHidden())
-        return;
+    if (!View)
+        return true;
+    auto& Button = Child<TSpeedButton>(Card, View->c_str());
+    if (Button.isHidden())
+        return false;
     Button.click();
-    const std::string Key = FigureKey(Figure->GetNumber());
-    WaitForShownFigure(Card, GetGame()->GetMasterList().FindByNumber(PartNumber(Key, Button.Tag)));
+    const std::string Part = PartNumber(FigureKey(Figure->GetNumber()), Button.Tag);
+    if (!WaitForShownFigure(Card, GetGame()->GetMasterList().FindByNumber(Part)))
+        throw std::runtime_error("The card did not show " + AnsiToUtf8(Part) +
+                                 " within two seconds");
+    return true;
 }
 
 std::string Utf8(const QString& Text) {
@@ -194,13 +203,14 @@ void SavePicture(const TRequest& Request) {
     const IFigurePtr Figure = FindFigure(Request.Operands[0]);
     TformFigureStats Card;
     Card.show();
-    ShowOnCard(Card, Figure, Request.View);
-    if (!Request.Stats) {
-        Card.pnStats().hide();
-        Card.Splitter1().hide();
-        Card.resize(Card.width() - Card.pnStats().width() - Card.Splitter1().width(),
-                    Card.height());
-    }
+    // Only a multi-base figure has other views than its front; a picture of the front instead of
+    // the view asked for would pass for one.
+    if (!ShowOnCard(Card, Figure, Request.View) && Request.View != "sbfront")
+        throw std::runtime_error(AnsiToUtf8(Figure->GetNumber()) +
+                                 " is no multi-base figure: it has no " + Request.ViewName +
+                                 " view");
+    if (!Request.Stats)
+        Card.HideStatsPanel();
     // A picture shows the whole card: a card that would scroll (tips on) grows to its length.
     Card.resize(Card.width(), std::max(Card.height(), Card.pnFigureStats().height()));
     QApplication::processEvents();
@@ -213,6 +223,10 @@ void SavePicture(const TRequest& Request) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
+    if (Arguments.size() == 1 && (Arguments[0] == "--help" || Arguments[0] == "-h")) {
+        std::cout << Usage;
+        return 0;
+    }
     const std::optional<TRequest> Request = ReadRequest(Arguments);
     if (!Request) {
         std::cerr << Usage;
@@ -225,6 +239,9 @@ int main(int argc, char* argv[]) {
         QtArguments.push_back(ShowTips);
     int QtCount = static_cast<int>(QtArguments.size());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A tool prints only its own messages: none of the framework's notes on its setting up
+    // (a missing XDG_RUNTIME_DIR, say), which the offscreen platform needs nothing of.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication App(QtCount, QtArguments.data());
     UseEmbeddedMasterData();
     try {

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The embedded master data is a few megabytes.
+constexpr std::uintmax_t MaxMasterSize = 256 << 20;
+
 constexpr char Usage[] = "usage: tvrdata master [FILE]\n"
                          "       tvrdata list LISTFILE [MASTERFILE]\n"
                          "       tvrdata resources\n";
@@ -35,7 +38,9 @@ void UseMasterData(const std::string& FileName) {
     if (FileName.empty())
         UseEmbeddedMasterData();
     else
-        SetMasterTextSource([FileName] { return LoadFileText(FileName); });
+        SetMasterTextSource([FileName] {
+            return LoadFileText(FileName, {MaxMasterSize, "master data takes"});
+        });
 }
 
 using TJson = nlohmann::ordered_json;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The installer copies the program itself, a few megabytes; a sanitizer build is ten times that.
+constexpr std::uintmax_t MaxCopySize = std::uintmax_t{1} << 30;
+
 QString Setting(const char* Name, const QString& Default) {
     const QString Value = qEnvironmentVariable(Name);
     return Value.isEmpty() ? Default : Value;
@@ -42,15 +45,13 @@ std::string GetWindowsDirectoryA() {
 bool CopyFileA(const std::string& Source, const std::string& Destination, bool FailIfExists) {
     const QString From = FromAnsi(Source);
     const QString Target = FromAnsi(Destination);
-    // Reading a pipe or a device could wait for ever; only a plain file is copied.
-    if (!QFileInfo(From).isFile())
-        return false;
     if (FailIfExists && QFileInfo::exists(Target))
         return false;
     // The copy replaces the target in one step, so one that fails under way (or a file copied
     // onto itself) never costs the file it would have replaced.
     try {
-        SaveFileTextAtomically(FileSystemName(Target), LoadFileText(FileSystemName(From)));
+        SaveFileTextAtomically(FileSystemName(Target),
+                               LoadFileText(FileSystemName(From), {MaxCopySize, "a copy takes"}));
     } catch (const Exception&) {
         return false;
     }

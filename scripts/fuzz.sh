@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the data layer's fuzz targets with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs each on its kept crash inputs and then fuzzes it for
-# SECONDS_PER_TARGET seconds (default 60; 0 = no time limit) on top of its corpus. Any crash, leak,
-# timeout or memory blow-up fails the script; the input that caused it is left in
+# Builds the fuzz targets of the data layer and of the JPEG marker reader with clang, libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs each on its kept crash inputs and then
+# fuzzes it for SECONDS_PER_TARGET seconds (default 60; 0 = no time limit) on top of its corpus.
+# Any crash, leak, timeout or memory blow-up fails the script; the input that caused it is left in
 # build-fuzz/fuzz-artifacts/<target>/.
 #
 #   scripts/fuzz.sh [SECONDS_PER_TARGET [LIBFUZZER_OPTION...]]
@@ -19,13 +19,14 @@ scripts/install-deps.sh
 
 build=build-fuzz
 fuzz=tests/fuzz
-all_targets=(fuzz_xml fuzz_string_list fuzz_str_to_int fuzz_list_file fuzz_config fuzz_master_build)
+all_targets=(fuzz_xml fuzz_string_list fuzz_str_to_int fuzz_list_file fuzz_config fuzz_master_build
+    fuzz_jpeg_frame)
 read -r -a targets <<<"${TVR_FUZZ_TARGETS:-${all_targets[*]}}"
 
 # The longest input each target is given; the master data's is bounded so that a build stays
 # short. Targets that read XML get its tokens.
 declare -A max_len=([fuzz_xml]=16384 [fuzz_string_list]=1024 [fuzz_str_to_int]=64
-    [fuzz_list_file]=4096 [fuzz_config]=4096 [fuzz_master_build]=16384)
+    [fuzz_list_file]=4096 [fuzz_config]=4096 [fuzz_master_build]=16384 [fuzz_jpeg_frame]=16384)
 declare -A dict=([fuzz_xml]=xml.dict [fuzz_list_file]=xml.dict [fuzz_config]=xml.dict
     [fuzz_master_build]=xml.dict)
 

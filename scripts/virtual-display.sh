@@ -8,14 +8,20 @@ start_private_display() {
     saver_pid=""
     trap stop_private_display EXIT
     local display_file="$work/display"
-    # Xvfb picks a free display and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$display_file" 2>/dev/null &
+    # Xvfb picks a free display and writes its number once it accepts clients. What it says goes
+    # to a file, shown when it does not start.
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$display_file" \
+        2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break
         sleep 0.1
     done
-    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
+    if [ ! -s "$display_file" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
     export DISPLAY=":$(cat "$display_file")"
 }
 

@@ -3,7 +3,7 @@
 #include "data/XmlTree.h"
 
 std::vector<IFigurePtr> TMasterFigures::Load(const std::string& Path) {
-    return Read(*LoadXmlFile(Path));
+    return Read(*LoadXmlFile(Path, {256 << 20, "master data takes"}));
 }
 
 std::vector<IFigurePtr> TMasterFigures::Parse(std::string_view Text) {

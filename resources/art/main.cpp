@@ -30,7 +30,9 @@ namespace {
 // the master data, so the numbers compare byte for byte.
 std::set<std::string> ReadNumberList(const std::string& Path) {
     std::set<std::string> Numbers;
-    for (const QByteArray& Line : QByteArray::fromStdString(LoadFileText(Path)).split('\n'))
+    for (const QByteArray& Line :
+         QByteArray::fromStdString(LoadFileText(Path, {1 << 20, "a number list takes"}))
+             .split('\n'))
         if (const QByteArray Number = Line.trimmed(); !Number.isEmpty())
             Numbers.insert(Number.toStdString());
     return Numbers;

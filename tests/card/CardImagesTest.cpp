@@ -279,6 +279,20 @@ INSTANTIATE_TEST_SUITE_P(
                                                      Folder.PathOf("pics/R003.jpg"));
                  },
                  "Cannot open file pics/R003.jpg"},
+        TBadFile{"LinkToADevice",
+                 [](const TTempFolder& Folder) {
+                     std::filesystem::create_directories(Folder.PathOf("pics"));
+                     std::filesystem::create_symlink("/dev/zero", Folder.PathOf("pics/R003.jpg"));
+                 },
+                 "Cannot open file pics/R003.jpg"},
+        // Refused by its size before a byte of it is read; sparse, so it costs no disk.
+        TBadFile{"Huge",
+                 [](const TTempFolder& Folder) {
+                     Folder.Write("pics/R003.jpg", "");
+                     std::filesystem::resize_file(Folder.PathOf("pics/R003.jpg"), (16 << 20) + 1);
+                 },
+                 "pics/R003.jpg: the file is 16777217 bytes long; a photograph takes at most "
+                 "16777216 bytes"},
         TBadFile{"LinkToNothing",
                  [](const TTempFolder& Folder) {
                      std::filesystem::create_directories(Folder.PathOf("pics"));

@@ -66,10 +66,11 @@ protected:
     bool Shown(const char* Name) const { return !Get(Name).isHidden(); }
     void Show(const std::string& Number) { Card->ShowFigure(Figure(Number), false); }
 
-    // Runs the event loop until the card shows Wanted, two seconds at the most.
-    void WaitUntilShown(const IFigurePtr& Wanted) const {
+    // Runs the event loop until the card shows Wanted, two seconds at the most; whether it does.
+    [[nodiscard]] bool WaitUntilShown(const IFigurePtr& Wanted) const {
         for (int Turn = 0; Turn < 100 && Card->ShownFigure() != Wanted; ++Turn)
             RunEventLoop(20);
+        return Card->ShownFigure() == Wanted;
     }
 
     std::unique_ptr<TformFigureStats> Card = std::make_unique<TformFigureStats>();
@@ -193,7 +194,7 @@ TEST_F(FigureCard, ViewButtonsSwitchThePartsOfAMultiBaseFigure) {
 
     Get<TSpeedButton>("sbLeft").click();
     EXPECT_EQ(Card->ShownFigure(), Figure("V001")); // drawn at the next idle moment
-    WaitUntilShown(Figure("V002"));
+    ASSERT_TRUE(WaitUntilShown(Figure("V002")));
     EXPECT_EQ(Card->ShownFigure(), Figure("V002"));
     EXPECT_EQ(Picture("ImgFigure"), "V001_jpg");
     EXPECT_EQ(Get<TLabel>("lblNumber").Caption(), "001");
@@ -242,7 +243,7 @@ TEST_F(FigureCard, OfTwoQueuedFiguresOnlyTheLastIsDrawn) {
     Card->QueueFigure(Figure("R001"));
     RunEventLoop(50);
     Card->QueueFigure(Figure("R002"));
-    WaitUntilShown(Figure("R002"));
+    ASSERT_TRUE(WaitUntilShown(Figure("R002")));
     EXPECT_EQ(Card->ShownFigure(), Figure("R002"));
     for (const QString& Title : Titles)
         EXPECT_FALSE(Title.contains("(R001)")) << Title.toStdString();
@@ -300,12 +301,13 @@ TEST_F(FigureCardWithBadPhotograph, OfTheFirstFigureIsReportedAndTheWindowComesU
 // is not drawn again and again.
 TEST_F(FigureCardWithBadPhotograph, OfAQueuedFigureIsReportedOnce) {
     SpoilPhotograph("R001");
-    const std::string Errors = ErrorsOf([this] {
+    bool Shown = false;
+    const std::string Errors = ErrorsOf([&] {
         Card->QueueFigure(Figure("R001"));
-        WaitUntilShown(Figure("R001"));
+        Shown = WaitUntilShown(Figure("R001"));
         RunEventLoop(300);
     });
-    EXPECT_EQ(Card->ShownFigure(), Figure("R001"));
+    EXPECT_TRUE(Shown);
     const std::string Message = "Invalid JPG picture in pics/R001.jpg";
     ASSERT_THAT(Errors, HasSubstr(Message));
     EXPECT_EQ(Errors.find(Message), Errors.rfind(Message)) << Errors;
@@ -459,16 +461,37 @@ TEST(AbilityListItem, IsDrawnInItsAbilitysColours) {
 
 using FigureCardPreferences = WithTheMasterData;
 
+// A stored width beyond the window is cut to what it leaves beside the splitter. The card alone,
+// as the saver shows it, keeps its design width whatever the panel's: a wide stored panel once
+// squeezed the card, and one as wide as the window left the saver black.
 TEST_F(FigureCardPreferences, TheStatisticsPanelWidthComesFromThePreferences) {
     const struct {
         const char* Stored;
         int Width;
-    } Cases[] = {{"", 137}, {"wide", 137}, {"200", 200}};
+    } Cases[] = {{"", 137},    {"wide", 137}, {"200", 200},       {"-40", 0},
+                 {"643", 643}, {"700", 643},  {"2147483647", 643}};
     for (const auto& Case : Cases) {
         Config()->SetValue("formFigureStats", "PNSTATSWIDTH", Case.Stored);
-        const TformFigureStats Card;
+        TformFigureStats Card;
         EXPECT_EQ(Card.pnStats().width(), Case.Width) << Case.Stored;
+        Card.HideStatsPanel();
+        EXPECT_EQ(Card.width(), 506) << Case.Stored;
+        EXPECT_EQ(Card.findChild<QWidget*>("Panel1")->width(), 506) << Case.Stored;
     }
+}
+
+// Preferences that can no longer be read when the card goes (released, and the file spoilt since)
+// are reported; an error leaving the destructor would end the program.
+TEST_F(FigureCardPreferences, AnErrorReadingThemAsTheCardGoesIsReported) {
+    TTempFolder Folder;
+    const TCurrentFolder Current(Folder.Folder());
+    auto Card = std::make_unique<TformFigureStats>();
+    ReleaseConfig([](const std::string&) {});
+    Folder.Write("config.xml", "");
+    testing::internal::CaptureStderr();
+    Card.reset();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("config.xml: Invalid XML: the file holds no element"));
 }
 
 } // namespace

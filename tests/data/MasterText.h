@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/FileText.h"
+
 #include <string>
 
 // Pieces of master figure data for tests.
@@ -19,4 +21,9 @@ inline std::string FigEntry(const std::string& Attributes, int Clicks, int Speed
 
 inline std::string MasterText(const std::string& Entries) {
     return "<master ver=\"12\">" + Entries + "</master>";
+}
+
+// The text of a master data file, such as the one the program carries.
+inline std::string MasterFileText(const std::string& Path) {
+    return LoadFileText(Path, {64 << 20, "master data takes"});
 }

@@ -327,19 +327,24 @@ protected:
 TEST_F(XmlFile, LoadsAFileWithADeclaration) {
     Write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<config>\r\n  "
           "<lastarmy>my\xE9.xml</lastarmy>\r\n</config>\r\n");
-    const auto Document = LoadXmlFile(FileName.string());
+    const auto Document = LoadXmlFile(FileName.string(), {1 << 20, "a test file takes"});
     EXPECT_EQ(GetNamedValue(FirstChild(Document->Node()), "lastarmy"), "my\xE9.xml");
 }
 
 TEST_F(XmlFile, AnUnreadableFileRaisesTheFileOpenError) {
-    EXPECT_THAT([&] { LoadXmlFile(FileName.string()); },
-                ThrowsMessage<EFOpenError>(StrEq("Cannot open file " + FileName.string())));
+    EXPECT_THAT(
+        [&] {
+            LoadXmlFile(FileName.string(), {1 << 20, "a test file takes"});
+        },
+        ThrowsMessage<EFOpenError>(StrEq("Cannot open file " + FileName.string())));
 }
 
 TEST_F(XmlFile, AMalformedFileIsNamedInTheError) {
     Write("<army>\r\n<figure id=\"R001\">\r\n</army>\r\n");
     EXPECT_THAT(
-        [&] { LoadXmlFile(FileName.string()); },
+        [&] {
+            LoadXmlFile(FileName.string(), {1 << 20, "a test file takes"});
+        },
         ThrowsMessage<EXmlError>(StrEq(
             FileName.string() + ": Invalid XML at line 3, column 3: Start-end tags mismatch")));
 }

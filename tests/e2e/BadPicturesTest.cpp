@@ -1,7 +1,7 @@
 #include "ProbeWindow.h"
 #include "SaverTest.h"
 #include "data/FigListMaster.h"
-#include "data/FileText.h"
+#include "tests/data/MasterText.h"
 #include "tests/support/Eventually.h"
 
 #include <QDir>
@@ -34,7 +34,7 @@ protected:
     // A pics folder in which the photograph of every master figure is no picture.
     void SpoilEveryPhotograph() {
         ASSERT_TRUE(QDir(Folder.path()).mkdir("pics"));
-        const TFigListMaster Master(LoadFileText(MASTER_XML));
+        const TFigListMaster Master(MasterFileText(MASTER_XML));
         for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index) {
             QFile File(Folder.filePath(
                 "pics/" + QString::fromStdString(Master.FigureAt(Index)->GetNumber() + ".jpg")));

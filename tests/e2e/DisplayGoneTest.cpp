@@ -1,7 +1,7 @@
 #include "TestHome.h"
 #include "XvfbServer.h"
 #include "data/FigListMaster.h"
-#include "data/FileText.h"
+#include "tests/data/MasterText.h"
 #include "tests/support/ChildProcess.h"
 
 #include <QDir>
@@ -79,7 +79,7 @@ protected:
 private:
     // A new card first shows the master list's first figure: its photograph is no picture.
     void SpoilFirstPhotograph() const {
-        const TFigListMaster Master(LoadFileText(MASTER_XML));
+        const TFigListMaster Master(MasterFileText(MASTER_XML));
         const QString Number = QString::fromStdString(Master.FigureAt(0)->GetNumber());
         ASSERT_TRUE(QDir(Folder.path()).mkpath("pics"));
         QFile File(Folder.filePath("pics/" + Number + ".jpg"));

@@ -1,7 +1,7 @@
 #include "SaverTest.h"
 #include "data/AnsiText.h"
 #include "data/FigListMaster.h"
-#include "data/FileText.h"
+#include "tests/data/MasterText.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,7 +27,7 @@ const std::set<int> Speeds{-3, -2, -1, 1, 2};
 // not a variant (a hero level, " Lite", " Mature" or " Young").
 const std::set<std::string>& MasterTitles() {
     static const std::set<std::string> Titles = [] {
-        const TFigListMaster Master(LoadFileText(MASTER_XML));
+        const TFigListMaster Master(MasterFileText(MASTER_XML));
         std::set<std::string> Titles;
         for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index) {
             const IFigurePtr Figure = Master.FigureAt(Index);

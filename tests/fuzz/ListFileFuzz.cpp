@@ -9,7 +9,7 @@
 #include "data/FigListMaster.h"
 #include "data/FigListTrade.h"
 #include "data/FigureListDef.h"
-#include "data/FileText.h"
+#include "tests/data/MasterText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +37,7 @@ template <class TList> void CheckListKind(const std::string& Text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The registry every list refers to, built once; it lives as long as the process.
-    static const TFigListMaster Master(LoadFileText(TVR_MASTER_XML));
+    static const TFigListMaster Master(MasterFileText(TVR_MASTER_XML));
     FuzzFolder();
     return 0;
 }

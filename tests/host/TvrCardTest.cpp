@@ -1,5 +1,5 @@
 #include "data/FigListMaster.h"
-#include "data/FileText.h"
+#include "tests/data/MasterText.h"
 #include "tests/data/TempFolder.h"
 #include "tests/support/ToolRun.h"
 
@@ -35,7 +35,7 @@ std::vector<QJsonObject> JsonLines(const std::string& Text) {
 
 // The registry's figure numbers, in its order, as the program builds them.
 std::vector<std::string> RegistryNumbers() {
-    const TFigListMaster Master(LoadFileText(MASTER_XML));
+    const TFigListMaster Master(MasterFileText(MASTER_XML));
     std::vector<std::string> Numbers;
     for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index)
         Numbers.push_back(Master.FigureAt(Index)->GetNumber());
@@ -93,7 +93,7 @@ TEST_F(TvrCard, ViewShowsTheChosenPartOfAMultiBaseFigure) {
     const std::vector<QJsonObject> Cards = JsonLines(Run.Out);
     ASSERT_EQ(Cards.size(), 2u);
     EXPECT_EQ(Cards[0]["grid"][0].toArray()[1].toString().toStdString(),
-              TFigListMaster(LoadFileText(MASTER_XML)).FindByNumber("V002")->GetName());
+              TFigListMaster(MasterFileText(MASTER_XML)).FindByNumber("V002")->GetName());
     EXPECT_EQ(ControlNamed(Cards[0], "ImgFigure")["picture"].toString(), "V001_jpg");
     EXPECT_EQ(Cards[1]["caption"].toString(), "Weak Guild Lorekeeper (R001)");
 }
@@ -105,6 +105,22 @@ TEST_F(TvrCard, AnUnknownNumberIsAnError) {
     EXPECT_NE(Run.Err.find("Unknown figure Z999"), std::string::npos) << Run.Err;
     EXPECT_EQ(RunTvrCard(FFolder, {"png", "R001"}).ExitCode, 1);
     EXPECT_EQ(RunTvrCard(FFolder, {"dump", "R001", "--view", "up"}).ExitCode, 1);
+}
+
+// A view that the card cannot show is an error, not a picture of the front passed off as it.
+TEST_F(TvrCard, AViewTheFigureLacksIsAnError) {
+    const TToolRun Run = RunTvrCard(FFolder, {"png", "R001", "card.png", "--view", "left"});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err, "R001 is no multi-base figure: it has no left view\n");
+    EXPECT_FALSE(FFolder.Exists("card.png"));
+    EXPECT_EQ(RunTvrCard(FFolder, {"png", "R001", "card.png", "--view", "front"}).ExitCode, 0);
+}
+
+TEST_F(TvrCard, HelpPrintsTheUsageAndSucceeds) {
+    const TToolRun Run = RunTvrCard(FFolder, {"--help"});
+    EXPECT_EQ(Run.ExitCode, 0);
+    EXPECT_EQ(Run.Out.rfind("usage: tvrcard png NUMBER OUT.png", 0), 0u) << Run.Out;
+    EXPECT_EQ(Run.Err, "");
 }
 
 TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
@@ -125,6 +141,8 @@ TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
         Arguments.insert(Arguments.end(), Case.Arguments.begin() + 1, Case.Arguments.end());
         const TToolRun Run = RunTvrCard(FFolder, Arguments);
         ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+        // Only the tool's own messages, none of the framework's (run without XDG_RUNTIME_DIR).
+        EXPECT_EQ(Run.Err, "") << Case.Arguments[0];
         const QImage Card(QString::fromStdString(FFolder.Folder() + "card.png"));
         EXPECT_EQ(Card.width(), Case.Width) << Case.Arguments[0];
         EXPECT_GT(Card.height(), 300) << Case.Arguments[0];

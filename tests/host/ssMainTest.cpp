@@ -1,5 +1,6 @@
 #include "host/ssMain.h"
 
+#include "data/Exceptions.h"
 #include "data/Random.h"
 #include "host/ScreenSaverUtils.h"
 #include "platform/Mouse.h"
@@ -25,26 +26,22 @@ namespace {
 
 const std::set<int> AllSpeeds = {-3, -2, -1, 1, 2};
 
-// A card window that only records what it was asked to draw.
+// A card window that only records what it was asked to draw; without its statistics panel it is
+// 100 pixels narrower.
 class TFakeCard : public QWidget, public ISaverCard {
 public:
-    explicit TFakeCard(int Width) : FStats(this), FSplitter(this) {
-        resize(Width, 200);
-        FStats.setGeometry(Width - 100, 0, 96, 200);
-        FSplitter.setGeometry(Width - 4, 0, 4, 200);
-    }
+    explicit TFakeCard(int Width) { resize(Width, 200); }
     QWidget& Window() override { return *this; }
-    QWidget& pnStats() override { return FStats; }
-    QWidget& Splitter1() override { return FSplitter; }
+    void HideStatsPanel() override {
+        resize(width() - 100, height());
+        StatsPanelHidden = true;
+    }
     void ShowFigure(int FigureIndex, bool) override { Shown.push_back(FigureIndex); }
     void QueueFigure(int FigureIndex) override { Queued.push_back(FigureIndex); }
 
+    bool StatsPanelHidden = false;
     std::vector<int> Shown;
     std::vector<int> Queued;
-
-private:
-    QWidget FStats;
-    QWidget FSplitter;
 };
 
 // Six figures, the odd ones variants; the cards come with the widths given.
@@ -229,8 +226,7 @@ TEST_F(ScrnFrmCardTest, ShowsOneCardAndPreparesTheNextOne) {
     EXPECT_TRUE(Card(0).Queued.empty());
     EXPECT_TRUE(AllPicksAreBaseFigures(Card(1).Queued));
     for (size_t Index : {0u, 1u}) {
-        EXPECT_FALSE(Card(Index).pnStats().isVisibleTo(&Card(Index)));
-        EXPECT_FALSE(Card(Index).Splitter1().isVisibleTo(&Card(Index)));
+        EXPECT_TRUE(Card(Index).StatsPanelHidden);
         // Both get the wider card area: 420 less the 100 of panel and splitter.
         EXPECT_EQ(Card(Index).width(), 320);
         EXPECT_TRUE(Card(Index).windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -302,6 +298,33 @@ TEST_F(ScrnFrmCardTest, ClosingReleasesBothCards) {
     HandlePostedEvents();
     EXPECT_TRUE(Deck.Cards[0].isNull());
     EXPECT_TRUE(Deck.Cards[1].isNull());
+}
+
+// The second card window cannot be made (its preferences fail to read, say).
+class TOneCardDeck : public TFakeDeck {
+public:
+    TSaverCardRef NewCard() override {
+        if (!Cards.empty())
+            throw Exception("config.xml: Invalid XML: the file holds no element");
+        return TFakeDeck::NewCard();
+    }
+};
+
+// The error is reported and the saver goes on with the card it shows, moving it, page after page.
+TEST_F(ScrnFrmTest, WithoutTheNextCardTheShownOneStays) {
+    TOneCardDeck Deck;
+    TScrnFrm Form(&Deck);
+    Form.show();
+    HandlePostedEvents();
+    ASSERT_EQ(Deck.Cards.size(), 1u);
+    const QPoint Before = Deck.Cards[0]->pos();
+    for (int Page = 0; Page < 3; ++Page) {
+        Form.tmrPageTimer();
+        Form.tmrMoveTimer();
+    }
+    EXPECT_TRUE(Deck.Cards[0]->isVisible());
+    EXPECT_NE(Deck.Cards[0]->pos(), Before);
+    Form.close();
 }
 
 TEST_F(ScrnFrmTest, ADeckOfVariantsAloneLeavesTheSaverBlack) {

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -56,7 +58,7 @@ void TChildProcess::TPipe::Started() {
     Close(Write);
 }
 
-void TChildProcess::TPipe::Drain() {
+void TChildProcess::TPipe::Drain(std::string& Text) {
     char Buffer[4096];
     while (Read >= 0) {
         const ssize_t Count = read(Read, Buffer, sizeof Buffer);
@@ -91,12 +93,33 @@ TChildProcess::TChildProcess(const std::string& Program, const std::vector<std::
         throw std::runtime_error("cannot start " + Program);
     FOutput.Started();
     FErrors.Started();
+    int Stop[2];
+    if (pipe2(Stop, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    FStop.Read = Stop[0];
+    FStop.Write = Stop[1];
+    FReader = std::thread(&TChildProcess::ReadOutput, this);
 }
 
 TChildProcess::~TChildProcess() {
     if (Running()) {
         kill(FPid, SIGKILL);
         Reap(0);
+    }
+    Close(FStop.Write);
+    FReader.join();
+}
+
+void TChildProcess::ReadOutput() {
+    while (FOutput.Read >= 0 || FErrors.Read >= 0) {
+        // Closed pipes have a negative descriptor, which poll skips.
+        pollfd Pipes[] = {
+            {FOutput.Read, POLLIN, 0}, {FErrors.Read, POLLIN, 0}, {FStop.Read, POLLIN, 0}};
+        if (poll(Pipes, 3, -1) < 0 || Pipes[2].revents)
+            return;
+        const std::lock_guard<std::mutex> Lock(FTextLock);
+        FOutput.Drain(FOutputText);
+        FErrors.Drain(FErrorText);
     }
 }
 
@@ -109,19 +132,13 @@ void TChildProcess::Reap(int Options) {
 std::optional<int> TChildProcess::WaitForExit(std::chrono::milliseconds Bound) {
     const auto Deadline = std::chrono::steady_clock::now() + Bound;
     while (Running() && std::chrono::steady_clock::now() < Deadline)
-        AwaitOutput(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!FStatus || !WIFEXITED(*FStatus))
         return std::nullopt;
+    // What it wrote just before its end is read too, unless others hold the pipes open still.
+    for (int Turn = 0; Turn < 50 && !OutputEnded(); ++Turn)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return WEXITSTATUS(*FStatus);
-}
-
-void TChildProcess::AwaitOutput(std::chrono::milliseconds Bound) {
-    // Closed pipes have a negative descriptor, which poll skips.
-    pollfd Pipes[] = {{FOutput.Read, POLLIN, 0}, {FErrors.Read, POLLIN, 0}};
-    if (poll(Pipes, 2, static_cast<int>(Bound.count())) > 0) {
-        FOutput.Drain();
-        FErrors.Drain();
-    }
 }
 
 bool TChildProcess::Running() {
@@ -133,12 +150,20 @@ void TChildProcess::Signal(int Number) {
     kill(FPid, Number);
 }
 
-const std::string& TChildProcess::Output() {
-    FOutput.Drain();
-    return FOutput.Text;
+bool TChildProcess::OutputEnded() {
+    const std::lock_guard<std::mutex> Lock(FTextLock);
+    return FOutput.Read < 0 && FErrors.Read < 0;
 }
 
-const std::string& TChildProcess::Errors() {
-    FErrors.Drain();
-    return FErrors.Text;
+std::string TChildProcess::TextOf(const std::string& Text) {
+    const std::lock_guard<std::mutex> Lock(FTextLock);
+    return Text;
+}
+
+std::string TChildProcess::Output() {
+    return TextOf(FOutputText);
+}
+
+std::string TChildProcess::Errors() {
+    return TextOf(FErrorText);
 }

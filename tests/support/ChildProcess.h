@@ -4,8 +4,10 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Where a child process runs and what becomes of its standard error.
@@ -34,13 +36,12 @@ public:
     void Signal(int Number);
 
     // What it wrote to its standard output so far.
-    const std::string& Output();
+    std::string Output();
     // What it wrote to its standard error so far, when that is collected.
-    const std::string& Errors();
+    std::string Errors();
 
 private:
-    // One of the child's output streams: the child writes into the pipe, the tests read from it
-    // without blocking.
+    // One of the child's output streams: the child writes into the pipe, the reader takes it out.
     struct TPipe {
         TPipe() = default;
         ~TPipe();
@@ -51,20 +52,28 @@ private:
         bool Connect(posix_spawn_file_actions_t& Actions, int Target);
         // Once the child has started, only it holds the write end, so the pipe ends with it.
         void Started();
-        // Reads what the pipe holds now.
-        void Drain();
+        // Appends what the pipe holds now to Text; closes the pipe at its end.
+        void Drain(std::string& Text);
 
         int Read = -1;
         int Write = -1;
-        std::string Text;
     };
 
     void Reap(int Options);
-    // Reads what the child writes during at most Bound.
-    void AwaitOutput(std::chrono::milliseconds Bound);
+    // Runs on a thread of its own from the start to the end, so that a chatty child never blocks
+    // on a full pipe: takes out what the child writes until both pipes end or the object goes.
+    void ReadOutput();
+    bool OutputEnded();
+    std::string TextOf(const std::string& Text);
 
     pid_t FPid = -1;
     TPipe FOutput;
     TPipe FErrors;
+    // Written to wake the reader when the object goes (a grandchild may hold the pipes open).
+    TPipe FStop;
+    std::mutex FTextLock;
+    std::string FOutputText;
+    std::string FErrorText;
+    std::thread FReader;
     std::optional<int> FStatus;
 };
