@@ -359,10 +359,15 @@ void TformFigureStats::ReadStatsWidth() {
 }
 
 void TformFigureStats::HideStatsPanel() {
+    const int WidthBefore = Panel1->width();
     FpnStats->hide();
     FSplitter1->hide();
     resize(CardPanelWidth, height());
     AlignControls();
+    // The dial's texts were fitted to the room the statistics panel left; with a stored width
+    // other than the design's that room has changed.
+    if (Panel1->width() != WidthBefore && FFigure)
+        ReportErrorsOf([this] { ShowFigure(FFigure, true); });
 }
 
 TMouseMoveEvent TformFigureStats::HoverHandler() {

@@ -202,6 +202,8 @@ void Dump(const TRequest& Request) {
 void SavePicture(const TRequest& Request) {
     const IFigurePtr Figure = FindFigure(Request.Operands[0]);
     TformFigureStats Card;
+    if (!Request.Stats)
+        Card.HideStatsPanel();
     Card.show();
     // Only a multi-base figure has other views than its front; a picture of the front instead of
     // the view asked for would pass for one.
@@ -209,8 +211,6 @@ void SavePicture(const TRequest& Request) {
         throw std::runtime_error(AnsiToUtf8(Figure->GetNumber()) +
                                  " is no multi-base figure: it has no " + Request.ViewName +
                                  " view");
-    if (!Request.Stats)
-        Card.HideStatsPanel();
     // A picture shows the whole card: a card that would scroll (tips on) grows to its length.
     Card.resize(Card.width(), std::max(Card.height(), Card.pnFigureStats().height()));
     QApplication::processEvents();

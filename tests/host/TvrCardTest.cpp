@@ -149,6 +149,16 @@ TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
     }
 }
 
+// The card alone is the same whatever width the preferences give the statistics panel beside it;
+// a wide one once left the dial without its ability texts.
+TEST_F(TvrCard, ThePictureOfTheCardAloneIgnoresTheStatisticsPanelsWidth) {
+    ASSERT_EQ(RunTvrCard(FFolder, {"png", "R040", "plain.png"}).ExitCode, 0);
+    FFolder.Write("config.xml", "<config version=\"1.6\"><formFigureStats><PNSTATSWIDTH>700"
+                                "</PNSTATSWIDTH></formFigureStats></config>");
+    ASSERT_EQ(RunTvrCard(FFolder, {"png", "R040", "wide.png"}).ExitCode, 0);
+    EXPECT_TRUE(FFolder.Read("plain.png") == FFolder.Read("wide.png"));
+}
+
 // The tips make a card longer, and the picture shows all of it.
 TEST_F(TvrCard, APictureWithTipsShowsTheWholeCard) {
     ASSERT_EQ(RunTvrCard(FFolder, {"png", "R040", "plain.png"}).ExitCode, 0);
