@@ -10,19 +10,6 @@
 
 namespace {
 
-std::string_view SymbolOf(TFigStats Column) {
-    switch (Column) {
-    case fsAttack:
-        return "sword";
-    case fsDamage:
-        return "star";
-    case fsSpeed:
-        return "boot";
-    default:
-        return "shield";
-    }
-}
-
 struct TListColour {
     std::string_view Word;
     QColor Background;
@@ -35,17 +22,7 @@ constexpr TListColour ListColours[] = {
     {"orange", QColor(253, 222, 166)},
 };
 
-bool IsBlack(TFigStats Ability) {
-    return AbilityLook(Ability).Colour == "black";
-}
-
 } // namespace
-
-std::string AbilityBitmapName(TFigStats Ability) {
-    const TAbilityLook Look = AbilityLook(Ability);
-    return std::string(Look.Colour) + std::string(SymbolOf(Look.Column)) +
-           (Look.Circle ? "circle" : "");
-}
 
 QColor AbilityListColour(TFigStats Ability) {
     const std::string_view Word = AbilityLook(Ability).Colour;
@@ -57,9 +34,10 @@ QColor AbilityListColour(TFigStats Ability) {
 
 void DrawAbilityItem(QPainter& Canvas, const QRect& Rect, TFigStats Ability, const QString& Text,
                      bool Selected) {
+    const TAbilityLook Look = AbilityLook(Ability);
     Canvas.fillRect(Rect, AbilityListColour(Ability));
     QPen Pen = Canvas.pen();
-    if (IsBlack(Ability))
+    if (Look.WhiteText())
         Pen.setColor(Qt::white);
     else if (Selected)
         Pen.setColor(Qt::black);
@@ -73,7 +51,7 @@ void DrawAbilityItem(QPainter& Canvas, const QRect& Rect, TFigStats Ability, con
     QImage Bitmap;
     LoadResourceBitmap(Bitmap, AbilityBitmapName(Ability));
     const QRect Icon(Rect.left(), Rect.top(), Rect.height(), Rect.height());
-    Canvas.drawImage(Icon, AbilityLook(Ability).Circle ? WithoutBottomLeftColour(Bitmap) : Bitmap);
+    Canvas.drawImage(Icon, Look.Circle ? WithoutBottomLeftColour(Bitmap) : Bitmap);
 
     const QRect TextRect = Rect.adjusted(Icon.width() + 4, 0, 0, 0);
     const QString Shown = Canvas.fontMetrics().elidedText(Text, Qt::ElideRight, TextRect.width());

@@ -5,14 +5,8 @@
 #include <QColor>
 #include <QString>
 
-#include <string>
-
 class QPainter;
 class QRect;
-
-// The 16 x 16 list bitmap of a special ability: its colour, its slot's symbol (sword, star, boot,
-// shield) and "circle" for a circle ability, such as "greensword" or "redbootcircle".
-std::string AbilityBitmapName(TFigStats Ability);
 
 // The list's background colour for a special ability, by its colour word.
 QColor AbilityListColour(TFigStats Ability);

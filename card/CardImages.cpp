@@ -8,10 +8,8 @@
 #include "platform/JpegFrame.h"
 #include "platform/Resources.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPalette>
 #include <QStringList>
 #include <QWidget>
 
@@ -105,20 +103,6 @@ void LoadBuiltInPicture(TImage& Image, const IFigure& Figure) {
 }
 
 } // namespace
-
-QColor ColorOfName(const std::string& Text) {
-    static const std::pair<const char*, QColor> Words[] = {
-        {"GREEN", QColor(0, 128, 0)},    {"RED", QColor(255, 0, 0)},
-        {"BLUE", QColor(0, 0, 255)},     {"BLACK", QColor(0, 0, 0)},
-        {"YELLOW", QColor(128, 128, 0)}, {"GREY", QColor(128, 128, 128)},
-        {"ORANGE", QColor(255, 128, 0)},
-    };
-    const QString Name = FromAnsi(Text);
-    for (const auto& [Word, Colour] : Words)
-        if (Name.contains(QLatin1String(Word), Qt::CaseInsensitive))
-            return Colour;
-    return QApplication::palette().color(QPalette::Button);
-}
 
 bool LoadResourceGraphic(QImage& Graphic, const std::string& Name) {
     if (std::optional<QImage> Picture = ResourcePicture(Name, RT_RCDATA, "JPG")) {

@@ -2,7 +2,6 @@
 
 #include "data/FigureDef.h"
 
-#include <QColor>
 #include <QImage>
 
 #include <string>
@@ -11,11 +10,7 @@ class QWidget;
 class TImage;
 
 // Finding the card's pictures by name: resources of the executable (names compared without
-// regard to case), the photographs of the pics folder, and the colours of the colour words.
-
-// The colour of the first of the words GREEN, RED, BLUE, BLACK, YELLOW, GREY, ORANGE that Text
-// contains, case ignored ("REDBOOTCIRCLE" is red); the button-face colour when it holds none.
-QColor ColorOfName(const std::string& Text);
+// regard to case) and the photographs of the pics folder.
 
 // Decodes the JPEG resource Name into Graphic. A missing resource is no error: Graphic gets the
 // 5 x 5 substitute picture INA_JPG and the result is false. Undecodable data raises

@@ -12,30 +12,6 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-// The slot pictures' names go by column: "green" + "Move_jpg", "red" + "MoveCircle_jpg".
-std::string ColumnWord(TFigStats Column) {
-    switch (Column) {
-    case fsSpeed:
-        return "Move";
-    case fsAttack:
-        return "Attack";
-    case fsDefense:
-        return "Defense";
-    default:
-        return "Damage";
-    }
-}
-
-std::string PictureOf(TFigStats Ability) {
-    const TAbilityLook Look = AbilityLook(Ability);
-    return std::string(Look.Colour) + ColumnWord(Look.Column) + (Look.Circle ? "Circle" : "") +
-           "_jpg";
-}
-
-} // namespace
-
 TCardLegend::TCardLegend(QWidget& Panel, const TMouseMoveEvent& OnMouseMove) {
     for (int Index = 0; Index < SlotCount; ++Index) {
         const int Left = Index % 2 * 104 + 8;
@@ -92,7 +68,7 @@ void TCardLegend::Add(TFigStats Ability) {
     if (FCount == SlotCount)
         return;
     const TSlot& Slot = FSlots[FCount++];
-    LoadImageResource(*Slot.Image, PictureOf(Ability));
+    LoadImageResource(*Slot.Image, SlotPicture(Ability));
     Slot.Image->Tag = Ability;
     Slot.Caption->SetCaption(std::string(StatNames[Ability]));
     Slot.Caption->Tag = Ability;

@@ -7,10 +7,6 @@
 #include "platform/FormFont.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBar.h"
-#include "platform/SpeedButton.h"
 
 #include <QColor>
 #include <QFont>
@@ -49,12 +45,6 @@ bool IsTrue(const std::string& Value) {
 bool IsHeroLevel(const IFigure& Figure) {
     return (Figure.GetFactions() & FactionBit(faHero)) != 0 &&
            HeroLevelOfName(Figure.GetName()) < 5;
-}
-
-// "red_jpg", "redCircle_jpg"; on the start row "redstart_jpg", "redCirclestart_jpg".
-std::string CellPicture(const TAbilityLook& Look, bool StartRow) {
-    return std::string(Look.Colour) + (Look.Circle ? "Circle" : "") + (StartRow ? "start" : "") +
-           "_jpg";
 }
 
 // What one cell of a click shows besides its value.
@@ -103,8 +93,8 @@ TCellLook LookOfCell(const IFigure& Figure, int Click, TFigStats Column, TDialSt
         if (!IsTrue(Figure.GetStat(Click, Ability)))
             continue;
         Look.Code = Ability;
-        Look.Picture = CellPicture(Kind, StartRow && !Style.HeroLevel);
-        Look.WhiteText = Look.WhiteText || Kind.Colour == "black";
+        Look.Picture = CellPicture(Ability, StartRow && !Style.HeroLevel);
+        Look.WhiteText = Look.WhiteText || Kind.WhiteText();
         Started = true;
     }
     Look.Hint = HintOf(Look.Code, StartMark);
@@ -122,26 +112,6 @@ void SetHintAndTag(TControl& Control, const std::string& Hint, int Tag) {
 
 int BottomOf(const QWidget& Control) {
     return Control.y() + Control.height();
-}
-
-// The tips block of the card: the play tips, then the figure in the world and its factions.
-// The second tip never shows without the first.
-std::string TipsBlock(const IFigure* Figure) {
-    std::string Tips;
-    std::string World;
-    if (Figure) {
-        if (const std::string Tip = Figure->GetTip(); !Tip.empty()) {
-            Tips = "Play Tips:\r\n" + Tip;
-            if (const std::string Tip2 = Figure->GetTip2(); !Tip2.empty())
-                Tips += "\r\n\r\nUnlimited Tip:\r\n" + Tip2;
-        }
-        if (const std::string Flavor = Figure->GetFlavor(); !Flavor.empty())
-            World = Figure->GetField(fiName) + " in the Runeveil world:\r\n" + Flavor;
-        for (int Faction = 0; Faction < FactionCount; ++Faction)
-            if (Figure->GetFactions() & FactionBit(static_cast<TFaction>(Faction)))
-                World += "\r\n\r\n" + std::string(FactionInfo.at(Faction));
-    }
-    return Tips + "\r\n\r\n" + World;
 }
 
 // The texts of the dial leave the card's background picture showing, as its values do.
@@ -176,9 +146,9 @@ TLabel* NewAbilityText(QWidget& Panel, const QString& Name, int Left, int Top) {
 } // namespace
 
 TFigureDrawManager::TFigureDrawManager(QWidget& Panel, TMouseMoveEvent OnMouseMove,
-                                       const TCardControls& Form, int FirstLeft, int CellWidth,
+                                       const THeadings& Headings, int FirstLeft, int CellWidth,
                                        int ColumnGap)
-    : TDrawManager(Panel, std::move(OnMouseMove)), FForm(Form), FFirstLeft(FirstLeft),
+    : TDrawManager(Panel, std::move(OnMouseMove)), FHeadings(Headings), FFirstLeft(FirstLeft),
       FCellWidth(CellWidth), FPitch(CellWidth + ColumnGap) {
     EnsureRows(FirstRowCount);
 }
@@ -239,32 +209,30 @@ void TFigureDrawManager::HideDialRow(TDialRow& Row) {
     Row.AbilityText->hide();
 }
 
-void TFigureDrawManager::DrawDial(bool Show, const IFigurePtr& Figure, int& Bottom) {
-    Show = Show && Figure;
-    if (!Show && FForm.ImgMove.isHidden())
+void TFigureDrawManager::HideDial() {
+    if (FHeadings.front()->isHidden())
         return;
-    for (QWidget* Heading :
-         {static_cast<QWidget*>(&FForm.ImgMove), static_cast<QWidget*>(&FForm.ImgAttack),
-          static_cast<QWidget*>(&FForm.ImgDefense), static_cast<QWidget*>(&FForm.ImgDamage)})
-        Heading->setVisible(Show);
-    if (!Show) {
-        for (TDialRow& Row : FRows)
-            HideDialRow(Row);
-        return;
-    }
+    for (QWidget* Heading : FHeadings)
+        Heading->hide();
+    for (TDialRow& Row : FRows)
+        HideDialRow(Row);
+}
 
-    const int Clicks = Figure->GetClickCount();
+int TFigureDrawManager::DrawDial(const IFigure& Figure) {
+    for (QWidget* Heading : FHeadings)
+        Heading->show();
+    const int Clicks = Figure.GetClickCount();
     EnsureRows(Clicks + 1);
-    Bottom = 0;
+    int Bottom = 0;
     for (int Index = 0; Index < static_cast<int>(FRows.size()); ++Index) {
         if (Index < Clicks)
-            DrawClickRow(*Figure, Index, Bottom);
+            DrawClickRow(Figure, Index, Bottom);
         else
             HideDialRow(FRows.at(Index));
     }
-    if (Figure->GetNumber() != HolidayNumber)
-        DrawKnockOutRow(*Figure);
-    Bottom = std::max(Bottom, KnockOutBottom(*Figure));
+    if (Figure.GetNumber() != HolidayNumber)
+        DrawKnockOutRow(Figure);
+    return std::max(Bottom, KnockOutBottom(Figure));
 }
 
 void TFigureDrawManager::DrawClickRow(const IFigure& Figure, int Click, int& Bottom) {
@@ -312,23 +280,9 @@ void TFigureDrawManager::DrawKnockOutRow(const IFigure& Figure) {
         Row.Cells.at(DamageCell).CellImage->hide();
 }
 
-int TFigureDrawManager::KnockOutBottom(const IFigure& Figure) const {
+int TFigureDrawManager::KnockOutBottom(const IFigure& Figure) {
+    EnsureRows(Figure.GetClickCount() + 1);
     return BottomOf(*FRows.at(Figure.GetClickCount()).Cells.at(AttackCell).CellImage);
-}
-
-void TFigureDrawManager::ArrangeCard(const IFigurePtr& BaseFigure, const IFigurePtr& Figure) {
-    FForm.pnFigureStats.move(0, 0);
-    TLabel& Tips = FForm.lblPlaytip;
-    const int TipsWidth = FForm.pnFigureStats.width() - 26;
-    // Without the command line's tips switch the card empties the block anyway: it is neither
-    // written nor measured.
-    Tips.SetCaption(FForm.ShowTips ? TipsBlock(BaseFigure.get()) : std::string());
-    Tips.resize(TipsWidth, Tips.MeasuredHeight(TipsWidth));
-    if (BaseFigure && Figure && Figure->GetKind() != fkTreasureChest)
-        ShowAbilityTexts(*Figure);
-    ArrangeAbilitiesPanel();
-    if (Figure)
-        FitScrollExtent(*Figure);
 }
 
 // The height of one line of ability text.
@@ -349,42 +303,7 @@ void TFigureDrawManager::ShowAbilityTexts(const IFigure& Figure) {
         TLabel& Text = *FRows.at(Click).AbilityText;
         Text.SetCaption(StatSetToText(Figure.GetClickAbilities(Click)));
         Text.show();
-        const int Width = std::max(0, FForm.pnFigureStats.width() - Text.x() - 8);
+        const int Width = std::max(0, FPanel.width() - Text.x() - 8);
         Text.resize(Width, std::min(Text.MeasuredHeight(Width), 2 * LineHeight));
     }
-}
-
-// The rules memo fills the abilities panel below the two rulebook buttons, which share its width.
-void TFigureDrawManager::ArrangeAbilitiesPanel() {
-    const QWidget& Panel = FForm.panelSATutor;
-    TSpeedButton& Rebels = FForm.SBRebels;
-    TSpeedButton& Dungeons = FForm.SBDungeons;
-    FForm.RulesMemo.resize(FForm.RulesMemo.width(),
-                           Panel.height() - (Rebels.y() + Rebels.height() + 4));
-    Rebels.setGeometry(4, Rebels.y(), (Panel.width() - 8) / 2, Rebels.height());
-    Dungeons.setGeometry(Rebels.width() + 5, Dungeons.y(), Panel.width() - 8 - Rebels.width(),
-                         Dungeons.height());
-}
-
-// The card scrolls when the dial (or the tips block, when shown) reaches below the viewport.
-void TFigureDrawManager::FitScrollExtent(const IFigure& Figure) {
-    EnsureRows(Figure.GetClickCount() + 1);
-    int Extent = KnockOutBottom(Figure);
-    if (FForm.ShowTips)
-        Extent = std::max(Extent, BottomOf(FForm.lblPlaytip));
-    Extent += 4;
-    FForm.ScrollBar2.hide();
-    const TPanel& Viewport = FForm.Panel1;
-    TScrollBar& Scroll = FForm.ScrollBar1;
-    if (Viewport.height() >= Extent) {
-        Scroll.hide();
-        FForm.pnFigureStats.resize(Viewport.size());
-        return;
-    }
-    Scroll.show();
-    FForm.pnFigureStats.resize(Viewport.width() - Scroll.width(), Extent);
-    Scroll.setMinimum(0);
-    Scroll.setMaximum(Extent - Viewport.height());
-    Scroll.setPageStep(Scroll.maximum());
-    Scroll.setValue(0);
 }

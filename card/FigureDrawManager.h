@@ -1,6 +1,5 @@
 #pragma once
 
-#include "card/CardControls.h"
 #include "card/DrawManager.h"
 #include "data/FigureDef.h"
 
@@ -14,21 +13,26 @@ class TLabel;
 
 // The combat dial of a figure card: one row per click with the four combat values in cells whose
 // picture tells the special ability active there, the click's abilities as text, and a row of
-// skulls after the last click. Also lays out what the card shows below and beside the dial once
-// it is filled: the tips block, the abilities panel and the card's scroll extent.
+// skulls after the last click.
 class TFigureDrawManager : public TDrawManager {
 public:
+    // The card's four stat headings over the dial's columns, shown and hidden with the dial.
+    using THeadings = std::array<QWidget*, 4>;
+
     // The dial's columns start at FirstLeft, each CellWidth wide with ColumnGap between them.
-    // Form holds the card window's components that the dial reads and arranges.
-    TFigureDrawManager(QWidget& Panel, TMouseMoveEvent OnMouseMove, const TCardControls& Form,
+    TFigureDrawManager(QWidget& Panel, TMouseMoveEvent OnMouseMove, const THeadings& Headings,
                        int FirstLeft, int CellWidth, int ColumnGap);
 
-    // Fills the dial for Figure, or hides it (and the column headings) when Show is false or
-    // there is no figure. Bottom receives the lowest edge of the drawn cells; hiding leaves it.
-    void DrawDial(bool Show, const IFigurePtr& Figure, int& Bottom);
-    // Writes BaseFigure's tips block, the ability texts of Figure's clicks, sizes the abilities
-    // panel and fits the card into its viewport for Figure (the part of BaseFigure on show).
-    void ArrangeCard(const IFigurePtr& BaseFigure, const IFigurePtr& Figure);
+    // Fills the dial for Figure and shows it with the headings; returns the lowest edge of the
+    // drawn cells.
+    int DrawDial(const IFigure& Figure);
+    // Hides the dial and the headings; nothing happens when the headings are hidden already.
+    void HideDial();
+    // Writes the abilities of each of Figure's clicks beside its row, as wide as the panel lets
+    // them be.
+    void ShowAbilityTexts(const IFigure& Figure);
+    // The lower edge of Figure's row of skulls, the end of its dial.
+    int KnockOutBottom(const IFigure& Figure);
 
 private:
     // A cell's background picture and its value.
@@ -54,13 +58,9 @@ private:
     void DrawClickRow(const IFigure& Figure, int Click, int& Bottom);
     void ShowCellPicture(TImage& Cell, const std::string& Picture) const;
     void DrawKnockOutRow(const IFigure& Figure);
-    int KnockOutBottom(const IFigure& Figure) const;
-    void ShowAbilityTexts(const IFigure& Figure);
     int AbilityLineHeight();
-    void ArrangeAbilitiesPanel();
-    void FitScrollExtent(const IFigure& Figure);
 
-    TCardControls FForm;
+    THeadings FHeadings;
     int FFirstLeft;
     int FCellWidth;
     int FPitch;

@@ -9,6 +9,7 @@
 
 #include <QFont>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -58,10 +59,14 @@ std::optional<TFigStats> MarkingAbility(TFigStats Target, const TFigStatSet& Abi
     return Marking;
 }
 
-// The ability's dial cell: "black_jpg" for a black square, "bluecircle_jpg" for a blue circle.
-std::string AbilityCellName(TFigStats Ability) {
-    const TAbilityLook Look = AbilityLook(Ability);
-    return std::string(Look.Colour) + (Look.Circle ? "circle_jpg" : "_jpg");
+// The ability's dial cell, spelt in lower case as the table names its pictures: "black_jpg" for a
+// black square, "bluecircle_jpg" for a blue circle.
+std::string TableCellPicture(TFigStats Ability) {
+    std::string Name = CellPicture(Ability);
+    std::ranges::transform(Name, Name.begin(), [](char Letter) {
+        return Letter >= 'A' && Letter <= 'Z' ? static_cast<char>(Letter - 'A' + 'a') : Letter;
+    });
+    return Name;
 }
 
 // A bonus reads "+1"; no bonus reads "0", and an absent value nothing.
@@ -165,14 +170,12 @@ void TTreasureDrawManager::MarkAbilities(int Row, TFigStats Column, const TFigSt
 
 void TTreasureDrawManager::MarkCell(TImage& Cell, TLabel& Label, TFigStats Column,
                                     TFigStats Ability) {
-    const std::string Picture = AbilityCellName(Ability);
     Cell.Tag = Ability;
     Cell.SetHint(std::string(StatNames[Column]));
-    LoadPicture(Cell, Picture);
+    LoadPicture(Cell, TableCellPicture(Ability));
     Label.Tag = Ability;
     Label.SetHint(std::string(StatNames[Ability]));
-    // Black cells need light text.
-    Label.SetFontColor(ColorOfName(Picture) == QColor(Qt::black) ? Qt::white : Qt::black);
+    Label.SetFontColor(AbilityLook(Ability).WhiteText() ? Qt::white : Qt::black);
 }
 
 void TTreasureDrawManager::ClearMark(TImage& Cell, TLabel& Label) {

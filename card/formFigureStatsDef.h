@@ -1,35 +1,24 @@
 #pragma once
 
-#include "card/CardControls.h"
 #include "data/FigureDef.h"
-#include "platform/Control.h"
 
 #include <QWidget>
 
-#include <cstdint>
 #include <memory>
+#include <string>
 
-class TApplicationEvents;
-class TCardLegend;
-class TComboBox;
-class TFigureDrawManager;
-class THeroMarkers;
-class TImage;
-class TLabel;
-class TMemo;
+class TAbilitiesPanel;
+class TCardView;
+class TIdleDrawQueue;
 class TPanel;
-class TScrollBar;
-class TSpeedButton;
 class TSplitter;
 class TStringGrid;
-class TTrapDrawManager;
-class TTreasureDrawManager;
 
-// The window that shows one figure card: the card itself on pnFigureStats (photograph, icons,
-// number, points, the combat dial or a chest's tables, legend, hero markers), and beside it,
-// behind a splitter, the statistics grid and the special-abilities reference. A new window shows
-// the master list's first figure. Drawing a figure is costly, so a caller that changes figures
-// quickly queues them: the last one is drawn once the program has been idle 200 ms.
+// The window that shows one figure card (see TCardView) and beside it, behind a splitter, the
+// statistics panel: the grid of the figure's other values above the special-abilities reference.
+// A new window shows the master list's first figure. Drawing a figure is costly, so a caller that
+// changes figures quickly queues them: the last one is drawn once the program has been idle
+// 200 ms.
 class TformFigureStats : public QWidget {
     Q_OBJECT
 
@@ -46,22 +35,16 @@ public:
     // drawing it is reported after the idle moment (ReportErrorsOf).
     void QueueFigure(const IFigurePtr& Figure);
 
-    // The milliseconds the idle drawing still waits for a figure queued at tick QueuedAt, at tick
-    // Now; 0 when the figure is due.
-    static int IdleDrawDelay(uint32_t QueuedAt, uint32_t Now);
-
     // The figure whose values the card shows: the chosen part of a multi-base figure.
     const IFigurePtr& ShownFigure() const { return FShownFigure; }
 
     // The card alone, as the saver and a picture of it show it: the statistics panel and its
     // splitter go, and the window keeps the card panel's design width, whatever width the
     // statistics panel was given.
-    void HideStatsPanel();
+    void ShowCardAlone();
 
-    // The statistics panel and the splitter before it, and the card.
-    TPanel& pnStats() const { return *FpnStats; }
-    TSplitter& Splitter1() const { return *FSplitter1; }
-    TPanel& pnFigureStats() const { return *FpnFigureStats; }
+    // The card.
+    TPanel& pnFigureStats() const;
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
@@ -70,107 +53,31 @@ protected:
 private:
     void CreateComponents();
     void CreateStatsPanel();
-    void CreateAbilitiesPanel();
-    void CreateCard();
-    void CreateCardHeader();
-    void CreateStatHeadings();
-    void CreateViewButtons();
-    void CreateTipLabels();
-    void FormCreate();
-    void FillAbilityCombo();
-    void CreateDrawManagers();
+    void CreateCardView();
     void ReadStatsWidth();
 
     void AlignControls();
-    void AlignPanel1();
     void AlignStatsPanel();
-    void AlignAbilitiesPanel();
     void SetCardHeight(int Height);
     void AdjustStatsColumns();
 
-    void HoverControl(QWidget& Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void ShowRandomQuote();
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void aeMainIdle(TApplicationEvents& Sender);
-    void ViewButtonClick(QWidget& Sender);
-
-    void AbilityComboChange();
-    void SBRebelsClick();
-    void SBDungeonsClick();
-
+    void ViewButtonClick(int View);
     void ShowEmptyCard();
     void ChooseShownFigure(const IFigurePtr& Figure, const std::string& PreviousKey);
-    void FillCard(const IFigure& Figure);
-    void ShowFactionIcon(const IFigure& Shown);
-    void ShowExpansionIcon(const IFigure& Figure);
-    void ShowStars(const IFigure& Shown);
-    void ShowRange(const IFigure& Shown);
-    int DrawDialOrChest(const IFigure& Shown);
-    void PlaceHeader(bool Chest);
-    void PlaceHeroMarkers(const IFigure& Shown);
-    void PlaceTips(int Bottom, int LegendBottom);
-    void ShowTipsBlock();
+    void FillCard();
 
-    TMouseMoveEvent HoverHandler();
-    TCardControls CardControls() const;
-
-    // Design components; every one is owned by its parent widget.
-    TSplitter* FSplitter1;
+    // Every widget is owned by its parent widget.
     TPanel* FpnStats;
+    TSplitter* FSplitter1;
     TStringGrid* sgStats;
-    TPanel* panelSATutor;
-    TSpeedButton* SBRebels;
-    TSpeedButton* SBDungeons;
-    TPanel* Panel4;
-    TImage* imgRules;
-    TComboBox* AbilityCombo;
-    TMemo* RulesMemo;
-    TPanel* Panel1;
-    TPanel* FpnFigureStats;
-    TImage* imgBackground;
-    TImage* ImgFigure;
-    TImage* ImgFaction;
-    TImage* ImgExpansion;
-    TImage* ImgStars;
-    TImage* ImgArrow;
-    TImage* ArcImage;
-    TLabel* lblNumber;
-    TLabel* lblPoints;
-    TLabel* lblRange;
-    TImage* ImgMove;
-    TImage* ImgAttack;
-    TImage* ImgDefense;
-    TImage* ImgDamage;
-    TSpeedButton* sbfront;
-    TSpeedButton* sbLeft;
-    TSpeedButton* sbRight;
-    TSpeedButton* sbBack;
-    TLabel* lblPlaytip;
-    TLabel* lblPlayTips;
-    TLabel* lblInTheWorld;
-    TLabel* lblFactionInfo;
-    TLabel* lblHover;
-    TScrollBar* ScrollBar1;
-    TScrollBar* ScrollBar2;
-    TApplicationEvents* aeMain;
+    std::unique_ptr<TAbilitiesPanel> FAbilities;
+    std::unique_ptr<TCardView> FCardView;
+    std::unique_ptr<TIdleDrawQueue> FIdleDrawing;
 
     IFigurePtr FFigure;
     IFigurePtr FShownFigure;
     IFigurePtr FBaseFigure;
     int FView = 0;
-    bool FViewClickBusy = false;
     bool FChangingLayout = false;
     bool FUpdating = true;
-    bool FShowTips = false;
-    bool FForceRedraw = false;
-    int FHoverTag = 0;
-    uint32_t FQueuedAt = 0;
-    IFigurePtr FPendingFigure;
-
-    std::unique_ptr<TCardLegend> FLegend;
-    std::unique_ptr<THeroMarkers> FHeroMarkers;
-    std::unique_ptr<TTrapDrawManager> FTrapDrawer;
-    std::unique_ptr<TTreasureDrawManager> FTreasureDrawer;
-    std::unique_ptr<TFigureDrawManager> FFigureDrawer;
 };

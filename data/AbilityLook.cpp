@@ -26,6 +26,27 @@ constexpr TFamily Families[] = {
     {fsPierce, fsMagicConfusion, fsDamage, true, 0},
 };
 
+// The words of a column in the legend's and the list's picture names.
+struct TColumnWords {
+    TFigStats Column;
+    const char* Word;   // "Move"
+    const char* Symbol; // "boot"
+};
+
+constexpr TColumnWords ColumnWords[] = {
+    {fsSpeed, "Move", "boot"},
+    {fsAttack, "Attack", "sword"},
+    {fsDefense, "Defense", "shield"},
+    {fsDamage, "Damage", "star"},
+};
+
+const TColumnWords& WordsOf(TFigStats Column) {
+    for (const TColumnWords& Words : ColumnWords)
+        if (Words.Column == Column)
+            return Words;
+    throw EListError(Column);
+}
+
 } // namespace
 
 TAbilityLook AbilityLook(TFigStats Ability) {
@@ -37,4 +58,21 @@ TAbilityLook AbilityLook(TFigStats Ability) {
                 Family.Circle ? CircleColours[Place] : SquareColours[Place]};
     }
     throw EListError(Ability);
+}
+
+std::string CellPicture(TFigStats Ability, bool StartMark) {
+    const TAbilityLook Look = AbilityLook(Ability);
+    return std::string(Look.Colour) + (Look.Circle ? "Circle" : "") + (StartMark ? "start" : "") +
+           "_jpg";
+}
+
+std::string SlotPicture(TFigStats Ability) {
+    const TAbilityLook Look = AbilityLook(Ability);
+    return std::string(Look.Colour) + WordsOf(Look.Column).Word + (Look.Circle ? "Circle" : "") +
+           "_jpg";
+}
+
+std::string AbilityBitmapName(TFigStats Ability) {
+    const TAbilityLook Look = AbilityLook(Ability);
+    return std::string(Look.Colour) + WordsOf(Look.Column).Symbol + (Look.Circle ? "circle" : "");
 }

@@ -348,7 +348,7 @@ TSaverCardRef TScrnFrm::CreateCard() {
     TSaverCardRef Card = FDeck->NewCard();
     QWidget& Window = Card->Window();
     PlaceCardWindow(Window);
-    Card->HideStatsPanel();
+    Card->ShowCardAlone();
     return Card;
 }
 

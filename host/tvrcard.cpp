@@ -203,7 +203,7 @@ void SavePicture(const TRequest& Request) {
     const IFigurePtr Figure = FindFigure(Request.Operands[0]);
     TformFigureStats Card;
     if (!Request.Stats)
-        Card.HideStatsPanel();
+        Card.ShowCardAlone();
     Card.show();
     // Only a multi-base figure has other views than its front; a picture of the front instead of
     // the view asked for would pass for one.

@@ -9,10 +9,8 @@
 #include "tests/platform/JpegClaim.h"
 #include "tests/platform/QtPrinters.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImage>
-#include <QPalette>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,35 +52,6 @@ std::string JpegOf(QSize Size) {
 // A JPEG file whose frame header says Width x Height, over the data of a small picture.
 std::string JpegClaiming(int Width, int Height) {
     return Claiming(QByteArray::fromStdString(JpegOf({40, 30})), Width, Height).toStdString();
-}
-
-TEST(ColorOfName, TheFirstColourWordInTableOrderDecides) {
-    const struct {
-        const char* Text;
-        QColor Want;
-    } Cases[] = {
-        {"GREEN", QColor(0, 128, 0)},
-        {"red_jpg", QColor(255, 0, 0)},
-        {"REDBOOTCIRCLE", QColor(255, 0, 0)},
-        {"redbootcircle", QColor(255, 0, 0)},
-        {"RedBootCircle", QColor(255, 0, 0)},
-        {"blueCircle_jpg", QColor(0, 0, 255)},
-        {"BLACKSTAR", QColor(0, 0, 0)},
-        {"yellow_jpg", QColor(128, 128, 0)},
-        {"greyboot", QColor(128, 128, 128)},
-        {"orangestart_jpg", QColor(255, 128, 0)},
-        // Words are tried in the table's order, not found by their place in the text.
-        {"REDGREEN", QColor(0, 128, 0)},
-        {"BLACKRED", QColor(255, 0, 0)},
-    };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(ColorOfName(Case.Text), Case.Want) << Case.Text;
-}
-
-TEST(ColorOfName, ATextWithoutColourWordIsButtonFace) {
-    const QColor ButtonFace = QApplication::palette().color(QPalette::Button);
-    for (const char* Text : {"", "skull_jpg", "PURPLE", "GRE EN"})
-        EXPECT_EQ(ColorOfName(Text), ButtonFace) << Text;
 }
 
 TEST(ResourcePictures, AreDecodedByName) {

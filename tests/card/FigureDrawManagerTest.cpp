@@ -2,13 +2,9 @@
 
 #include "data/FigureDef.h"
 #include "data/XmlTree.h"
-#include "platform/FormFont.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Memo.h"
 #include "platform/Panel.h"
-#include "platform/ScrollBar.h"
-#include "platform/SpeedButton.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QApplication>
@@ -16,17 +12,12 @@
 #include <QMouseEvent>
 #include <QString>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-using testing::HasSubstr;
-using testing::Not;
 
 // Click N of a test dial, its values telling columns and clicks apart: speed 100 + N, attack
 // 200 + N, defense 300 + N, damage 400 + N; Extra adds attributes.
@@ -60,25 +51,15 @@ int CellTop(int Row) {
     return 40 + 32 * Row;
 }
 
-// The parts of a card window that the dial reads and arranges, laid out like the card's design:
-// the card inside a 500 x 600 viewport, the abilities panel beside it.
+// A card panel of the design's size with the four stat headings over the dial's columns.
 class FigureDial : public testing::Test {
 protected:
     FigureDial() {
-        Panel1.resize(500, 600);
         pnFigureStats.setGeometry(1, 1, 483, 648);
-        ScrollBar1.setGeometry(483, 0, 17, 600);
-        ScrollBar2.setGeometry(0, 587, 483, 13);
-        lblPlaytip.setGeometry(8, 420, 100, 15);
-        lblPlaytip.SetWordWrap(true);
         ImgMove.setGeometry(240, 8, 28, 28);
         ImgAttack.setGeometry(272, 8, 28, 28);
         ImgDefense.setGeometry(304, 8, 28, 28);
         ImgDamage.setGeometry(336, 8, 28, 28);
-        panelSATutor.resize(133, 400);
-        SBRebels.setGeometry(0, 6, 50, 22);
-        SBDungeons.setGeometry(60, 6, 50, 22);
-        RulesMemo.setGeometry(0, 60, 133, 100);
     }
 
     template <class TWidget> TWidget& Find(const QString& Name) const {
@@ -110,34 +91,18 @@ protected:
             Hidden = Hidden && CellImage(Row, Cell).isHidden() && Value(Row, Cell).isHidden();
         return Hidden;
     }
-    int Draw(const IFigurePtr& Shown) {
-        int Bottom = -1;
-        Manager.DrawDial(true, Shown, Bottom);
-        return Bottom;
-    }
+    int Draw(const IFigurePtr& Shown) { return Manager.DrawDial(*Shown); }
 
-    TPanel Panel1;
-    TPanel& pnFigureStats = *new TPanel(&Panel1);
-    TScrollBar& ScrollBar1 = *new TScrollBar(Qt::Vertical, &Panel1);
-    TScrollBar& ScrollBar2 = *new TScrollBar(Qt::Horizontal, &Panel1);
-    TLabel& lblPlaytip = *new TLabel(&pnFigureStats);
+    TPanel pnFigureStats;
     TImage& ImgMove = *new TImage(&pnFigureStats);
     TImage& ImgAttack = *new TImage(&pnFigureStats);
     TImage& ImgDefense = *new TImage(&pnFigureStats);
     TImage& ImgDamage = *new TImage(&pnFigureStats);
-    TPanel panelSATutor;
-    TSpeedButton& SBRebels = *new TSpeedButton(&panelSATutor);
-    TSpeedButton& SBDungeons = *new TSpeedButton(&panelSATutor);
-    TMemo& RulesMemo = *new TMemo(&panelSATutor);
-    bool ShowTips = false;
-    const TCardControls Form{Panel1,   pnFigureStats, ScrollBar1, ScrollBar2, lblPlaytip,
-                             ImgMove,  ImgAttack,     ImgDefense, ImgDamage,  panelSATutor,
-                             SBRebels, SBDungeons,    RulesMemo,  ShowTips};
     QWidget* Moved = nullptr;
     TFigureDrawManager Manager{
         pnFigureStats,
         [this](QWidget& Sender, Qt::KeyboardModifiers, int, int) { Moved = &Sender; },
-        Form,
+        {&ImgMove, &ImgAttack, &ImgDefense, &ImgDamage},
         240,
         28,
         4};
@@ -234,12 +199,10 @@ TEST_F(FigureDial, LongDialsGetAsManyRowsAsTheyNeed) {
         EXPECT_TRUE(RowHidden(Row)) << Row;
 }
 
-// Hiding leaves Bottom alone; with the headings hidden already it does nothing at all.
+// Hiding takes the headings along; with the headings hidden already it does nothing at all.
 TEST_F(FigureDial, HidingTheDial) {
     Draw(Figure(Plain, 3));
-    int Bottom = -7;
-    Manager.DrawDial(false, Figure(Plain, 3), Bottom);
-    EXPECT_EQ(Bottom, -7);
+    Manager.HideDial();
     for (QWidget* Heading : {&ImgMove, &ImgAttack, &ImgDefense, &ImgDamage})
         EXPECT_TRUE(Heading->isHidden());
     for (int Row = 0; Row <= 3; ++Row)
@@ -247,7 +210,7 @@ TEST_F(FigureDial, HidingTheDial) {
 
     Draw(Figure(Plain, 3));
     ImgMove.hide();
-    Manager.DrawDial(false, nullptr, Bottom);
+    Manager.HideDial();
     EXPECT_FALSE(ImgAttack.isHidden());
     EXPECT_FALSE(ClickText(0).isHidden());
 }
@@ -370,32 +333,6 @@ TEST_F(FigureDial, FiguresOfSeveralBasesHaveNoDamageSkull) {
     }
 }
 
-// The tips block: the second tip only after the first, the figure in the world, its factions;
-// only when the command line asks for tips.
-TEST_F(FigureDial, TheTipsBlock) {
-    const std::string Attributes = R"(num="R010" name="Raider Chief" faction="Orc Raiders")";
-    const std::string Flavor = "<flavor><line>Born in ash.</line><line>Feared.</line></flavor>";
-    Manager.ArrangeCard(Figure(Attributes, 2, "", "<tip>Charge first.</tip>"), nullptr);
-    EXPECT_EQ(lblPlaytip.Caption(), "");
-
-    ShowTips = true;
-    Manager.ArrangeCard(
-        Figure(Attributes, 2, "", "<tip>Charge first.</tip><tip2>Hold.</tip2>" + Flavor), nullptr);
-    EXPECT_EQ(lblPlaytip.Caption().toStdString(),
-              "Play Tips:\r\nCharge first.\r\n\r\nUnlimited Tip:\r\nHold.\r\n\r\n"
-              "Raider Chief in the Runeveil world:\r\nBorn in ash.\r\nFeared.\r\n\r\n" +
-                  std::string(FactionInfo.at(faOrcRaiders)));
-    EXPECT_EQ(lblPlaytip.width(), 483 - 26);
-    EXPECT_EQ(lblPlaytip.height(), lblPlaytip.MeasuredHeight(483 - 26));
-
-    Manager.ArrangeCard(Figure(Attributes, 2, "", "<tip2>Hold.</tip2>"), nullptr);
-    EXPECT_THAT(lblPlaytip.Caption().toStdString(), Not(HasSubstr("Tip")));
-    EXPECT_THAT(lblPlaytip.Caption().toStdString(), Not(HasSubstr("Hold.")));
-
-    Manager.ArrangeCard(nullptr, nullptr);
-    EXPECT_EQ(lblPlaytip.Caption(), "\r\n\r\n");
-}
-
 // Each click's abilities, alphabetical, beside its row and at most two lines high.
 TEST_F(FigureDial, AbilityTextsTakeAtMostTwoLines) {
     const auto Document = ParseXmlText(
@@ -405,7 +342,7 @@ TEST_F(FigureDial, AbilityTextsTakeAtMostTwoLines) {
         "</fig>");
     const IFigurePtr Sage = NewFigure(FirstChild(Document->Node()));
     Draw(Sage);
-    Manager.ArrangeCard(Sage, Sage);
+    Manager.ShowAbilityTexts(*Sage);
     const int Width = 483 - 368 - 8;
     for (int Row = 0; Row < 3; ++Row) {
         EXPECT_FALSE(AbilityText(Row).isHidden()) << Row;
@@ -420,70 +357,6 @@ TEST_F(FigureDial, AbilityTextsTakeAtMostTwoLines) {
     EXPECT_GT(AbilityText(2).MeasuredHeight(Width), 2 * Line);
     EXPECT_EQ(AbilityText(2).height(), 2 * Line);
     EXPECT_TRUE(AbilityText(3).isHidden());
-}
-
-// A treasure chest's clicks have no ability texts.
-TEST_F(FigureDial, ChestsHaveNoAbilityTexts) {
-    const IFigurePtr Chest = Figure(R"(num="D101 Chest" name="Coffer")", 2, R"(charge="true")");
-    ASSERT_EQ(Chest->GetKind(), fkTreasureChest);
-    Manager.ArrangeCard(Chest, Chest);
-    EXPECT_TRUE(AbilityText(0).isHidden());
-    EXPECT_TRUE(AbilityText(1).isHidden());
-}
-
-// The rules memo fills the abilities panel under the two rulebook buttons, which share its width.
-TEST_F(FigureDial, TheAbilitiesPanelIsSharedOut) {
-    Manager.ArrangeCard(nullptr, nullptr);
-    EXPECT_EQ(RulesMemo.geometry(), QRect(0, 60, 133, 400 - (6 + 22 + 4)));
-    EXPECT_EQ(SBRebels.geometry(), QRect(4, 6, 62, 22));
-    EXPECT_EQ(SBDungeons.geometry(), QRect(67, 6, 63, 22));
-}
-
-// The card scrolls when the row of skulls, or the tips block when shown, reaches further down
-// than the viewport; the extent leaves 4 pixels below it.
-TEST_F(FigureDial, TheCardScrollsWhenItIsTallerThanItsViewport) {
-    const IFigurePtr Twelve = Figure(Plain, 12, "", "<tip>Hold the line.</tip>");
-    const int DialExtent = CellTop(12) + 28 + 4;
-    const struct {
-        int ViewportHeight;
-        bool ShowTips;
-        int TipsTop;
-        bool Scrolls;
-    } Cases[] = {
-        {DialExtent, false, 900, false},
-        {DialExtent - 1, false, 900, true},
-        {DialExtent, true, 100, false},
-        {DialExtent, true, DialExtent, true},
-    };
-    for (const auto& Case : Cases) {
-        SCOPED_TRACE(testing::Message()
-                     << Case.ViewportHeight << " " << Case.ShowTips << " " << Case.TipsTop);
-        Panel1.resize(500, Case.ViewportHeight);
-        pnFigureStats.setGeometry(1, 1, 483, 648);
-        ScrollBar1.setRange(0, 1000);
-        ScrollBar1.setValue(500);
-        ScrollBar2.show();
-        ShowTips = Case.ShowTips;
-        lblPlaytip.move(8, Case.TipsTop);
-        Draw(Twelve);
-        Manager.ArrangeCard(Twelve, Twelve);
-
-        const int Extent = Case.ShowTips
-                               ? std::max(DialExtent, lblPlaytip.y() + lblPlaytip.height() + 4)
-                               : DialExtent;
-        EXPECT_EQ(pnFigureStats.pos(), QPoint(0, 0));
-        EXPECT_TRUE(ScrollBar2.isHidden());
-        EXPECT_EQ(ScrollBar1.isHidden(), !Case.Scrolls);
-        if (!Case.Scrolls) {
-            EXPECT_EQ(pnFigureStats.size(), Panel1.size());
-            continue;
-        }
-        EXPECT_EQ(pnFigureStats.size(), QSize(500 - 17, Extent));
-        EXPECT_EQ(ScrollBar1.minimum(), 0);
-        EXPECT_EQ(ScrollBar1.maximum(), Extent - Case.ViewportHeight);
-        EXPECT_EQ(ScrollBar1.pageStep(), ScrollBar1.maximum());
-        EXPECT_EQ(ScrollBar1.value(), 0);
-    }
 }
 
 } // namespace

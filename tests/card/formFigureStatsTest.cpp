@@ -1,6 +1,7 @@
 #include "card/formFigureStatsDef.h"
 
 #include "card/AbilityListItem.h"
+#include "data/AbilityLook.h"
 #include "data/ConfigDef.h"
 #include "data/Exceptions.h"
 #include "data/FigListMaster.h"
@@ -223,17 +224,6 @@ TEST_F(FigureCard, NoFigureEmptiesTheCardButKeepsTheShownFigure) {
         EXPECT_FALSE(Shown(Name)) << Name;
     EXPECT_EQ(Card->windowTitle(), "Figure Statistics");
     EXPECT_EQ(Card->ShownFigure(), Figure("R001"));
-}
-
-TEST(FigureCardIdle, AQueuedFigureIsDueTwoHundredMillisecondsLater) {
-    const struct {
-        uint32_t QueuedAt, Now;
-        int Delay;
-    } Cases[] = {{1000, 1000, 200}, {1000, 1050, 150}, {1000, 1199, 1},
-                 {1000, 1200, 0},   {1000, 5000, 0},   {0xFFFFFFF0u, 0x10, 0}};
-    for (const auto& Case : Cases)
-        EXPECT_EQ(TformFigureStats::IdleDrawDelay(Case.QueuedAt, Case.Now), Case.Delay)
-            << Case.QueuedAt << " " << Case.Now;
 }
 
 TEST_F(FigureCard, OfTwoQueuedFiguresOnlyTheLastIsDrawn) {
@@ -473,8 +463,8 @@ TEST_F(FigureCardPreferences, TheStatisticsPanelWidthComesFromThePreferences) {
     for (const auto& Case : Cases) {
         Config()->SetValue("formFigureStats", "PNSTATSWIDTH", Case.Stored);
         TformFigureStats Card;
-        EXPECT_EQ(Card.pnStats().width(), Case.Width) << Case.Stored;
-        Card.HideStatsPanel();
+        EXPECT_EQ(Card.findChild<QWidget*>("pnStats")->width(), Case.Width) << Case.Stored;
+        Card.ShowCardAlone();
         EXPECT_EQ(Card.width(), 506) << Case.Stored;
         EXPECT_EQ(Card.findChild<QWidget*>("Panel1")->width(), 506) << Case.Stored;
     }

@@ -32,7 +32,7 @@ class TFakeCard : public QWidget, public ISaverCard {
 public:
     explicit TFakeCard(int Width) { resize(Width, 200); }
     QWidget& Window() override { return *this; }
-    void HideStatsPanel() override {
+    void ShowCardAlone() override {
         resize(width() - 100, height());
         StatsPanelHidden = true;
     }
