@@ -1,9 +1,5 @@
 #include "card/AbilitiesPanel.h"
 
-#include "platform/ComboBox.h"
-#include "platform/Memo.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QRect>
@@ -12,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
