@@ -13,7 +13,7 @@ public:
     // The card's top-level window, created without a parent.
     virtual QWidget& Window() = 0;
     // Leaves the card alone in its window, without the statistics panel beside it.
-    virtual void HideStatsPanel() = 0;
+    virtual void ShowCardAlone() = 0;
 
     // Draws the figure at once; without Force only when it is not the figure already shown. An
     // error while drawing (a bad photograph in the pics folder) is reported, not raised.

@@ -11,7 +11,7 @@ public:
     TSaverCardWindow() = default;
 
     QWidget& Window() override { return *this; }
-    void HideStatsPanel() override { TformFigureStats::HideStatsPanel(); }
+    void ShowCardAlone() override { TformFigureStats::HideStatsPanel(); }
     void ShowFigure(int FigureIndex, bool Force) override;
     void QueueFigure(int FigureIndex) override;
 };
