@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 // The rules by which the saver's card drifts: speeds in pixels per move tick, one axis at a time.
 
 // A starting speed: drawn from -3 to 2 until it is not 0, so one of -3, -2, -1, 1, 2.
@@ -10,3 +14,44 @@ int StartSpeed();
 // A card past the low edge while moving towards it turns at 1 or 2; one past the high edge while
 // moving towards it turns at -3 or -2; any other card keeps its speed.
 int BounceSpeed(int Low, int High, int Limit, int Speed);
+
+// The saver window's size as designed; the first card is placed by it.
+inline constexpr QSize SaverDesignSize(579, 716);
+
+// The drift of the saver's card across an area, page after page: where the card stands and the
+// step it takes each move tick. Rectangles are in the coordinates the area is given in.
+class TSaverMotion {
+public:
+    // No card placed yet; a starting speed is drawn for each axis.
+    explicit TSaverMotion(const QRect& Area);
+
+    QRect Area() const { return FArea; }
+    QRect Card() const { return FCard; }
+    QPoint Step() const { return FStep; }
+
+    // Where the card drifts from now on; a card beyond an edge turns back at its next tick.
+    void SetArea(const QRect& Area) { FArea = Area; }
+    // Where the card stands now.
+    void SetCard(const QRect& Card) { FCard = Card; }
+
+    // The first card, of Size: a random place by the design size rather than the card's, so a
+    // smaller area still holds the card once it is kept inside.
+    QRect PlaceFirst(QSize Size);
+    // One move tick: the card takes its step, then turns on each axis where it stands beyond an
+    // edge while moving towards it.
+    QRect Tick();
+    // The next page's card, of Size, takes the place one step ahead of the current one, kept
+    // inside: a taller or wider card would otherwise stand beyond an edge for many ticks.
+    QRect PlaceNext(QSize Size);
+    // The area changed: the card is kept inside it.
+    QRect FollowArea(const QRect& Area);
+
+private:
+    // The place nearest to TopLeft where a card of Size lies inside the area; one larger than the
+    // area keeps to its top and left edges.
+    QRect KeptInside(QPoint TopLeft, QSize Size) const;
+
+    QRect FArea;
+    QRect FCard;
+    QPoint FStep;
+};

@@ -3,7 +3,12 @@
 #include "host/ProductInfo.h"
 #include "platform/Application.h"
 
+namespace {
+
+// 0 when this instance holds no mark.
 HANDLE InstanceMutex = 0;
+
+} // namespace
 
 void CheckSingleInstance() {
     if (const HANDLE Running = OpenMutexA(ProductName)) {

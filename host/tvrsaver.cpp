@@ -1,9 +1,12 @@
 #include "data/ConfigDef.h"
 #include "data/Random.h"
+#include "host/CommandLine.h"
+#include "host/HackWindow.h"
 #include "host/Installer.h"
 #include "host/MasterDeck.h"
+#include "host/PasswordChange.h"
+#include "host/Preview.h"
 #include "host/ProductInfo.h"
-#include "host/ScreenSaverUtils.h"
 #include "host/SingleInstance.h"
 #include "host/formSaveDifferences.h"
 #include "host/ssMain.h"
@@ -22,11 +25,16 @@
 
 namespace {
 
-// The preview and the saver share one window class; its creation draws the preview.
-std::unique_ptr<QWidget> CreateMainForm(ISaverDeck& Deck) {
-    if (SaverMode == smSettings)
+// The window of a mode that shows one: the settings, the saver or the saver as a hack.
+std::unique_ptr<QWidget> CreateMainForm(const TCommandLine& CommandLine, ISaverDeck& Deck) {
+    switch (CommandLine.Mode) {
+    case smSettings:
         return std::make_unique<TCfgForm>();
-    return std::make_unique<TScrnFrm>(&Deck);
+    case smHack:
+        return std::make_unique<THackWindow>(CommandLine.Window(), &Deck);
+    default:
+        return std::make_unique<TScrnFrm>(&Deck);
+    }
 }
 
 // Program name and Arguments in the shape of main's argv, ending in a null pointer; the texts
@@ -40,13 +48,19 @@ std::vector<char*> ArgumentVector(char* ProgramName, std::vector<std::string>& A
 }
 
 void RunMode(const std::vector<std::string>& Arguments) {
-    ParseCommandLine(Arguments);
-    if (SaverMode == smPassword)
+    const TCommandLine CommandLine = ParseCommandLine(Arguments);
+    if (CommandLine.Mode == smPassword) {
+        ChangeSaverPassword(Arguments, CommandLine.Handle);
         return;
+    }
     Application->SetTitle("Runeveil Screen Saver");
     Application->HideFromTaskbar();
+    if (CommandLine.Mode == smPreview) {
+        TPreview(CommandLine.Handle).Exec();
+        return;
+    }
     TMasterDeck Deck;
-    const std::unique_ptr<QWidget> MainForm = CreateMainForm(Deck);
+    const std::unique_ptr<QWidget> MainForm = CreateMainForm(CommandLine, Deck);
     Application->Run(*MainForm);
 }
 

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
+#include <string>
 
 namespace {
 
 constexpr int SeedCount = 200;
+
+// The cases of every table here are named by their Name.
+const auto NamedByName = [](const auto& Info) { return std::string(Info.param.Name); };
 
 // Every value a rule gives over many seeds.
 template <typename TRule> std::set<int> ValuesOver(TRule Rule) {
@@ -57,6 +62,172 @@ INSTANTIATE_TEST_SUITE_P(
                     TBounceCase{"OnHighEdge", 500, 800, 2, {2}},
                     TBounceCase{"WiderThanScreenMovingLow", -1, 801, -1, {1, 2}},
                     TBounceCase{"WiderThanScreenMovingHigh", -1, 801, 1, {-3, -2}}),
-    [](const testing::TestParamInfo<TBounceCase>& Info) { return Info.param.Name; });
+    NamedByName);
+
+// A card of Card's size drifting in Area.
+struct TDriftCase {
+    const char* Name;
+    QRect Area;
+    QSize Card;
+};
+
+void PrintTo(const TDriftCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const auto DriftCases = testing::Values(
+    TDriftCase{"Screen", QRect(0, 0, 1024, 768), QSize(320, 560)},
+    TDriftCase{"MonitorRightOfAnother", QRect(1920, 0, 1280, 1024), QSize(506, 652)},
+    TDriftCase{"MonitorAboveAndLeft", QRect(-1280, -1024, 1280, 1024), QSize(400, 600)},
+    TDriftCase{"DaemonWindow", QRect(0, 0, 700, 740), QSize(506, 652)});
+
+class SaverMotionDrift : public testing::TestWithParam<TDriftCase> {};
+
+// The card follows its step tick after tick; a step changes only where the card stands beyond
+// the edge it moves towards, and only to turn back.
+TEST_P(SaverMotionDrift, TravelsTurnsAtEveryEdgeAndNeverLeavesTheArea) {
+    const TDriftCase& Case = GetParam();
+    const QRect& Area = Case.Area;
+    SetRandSeed(11);
+    TSaverMotion Motion(Area);
+    QRect Card = Motion.PlaceFirst(Case.Card);
+    ASSERT_TRUE(Area.contains(Card));
+    std::set<std::string> TurnedAt;
+    for (int Tick = 0; Tick < 5000; ++Tick) {
+        const QPoint Step = Motion.Step();
+        ASSERT_TRUE(Step.x() != 0 && Step.y() != 0) << "tick " << Tick;
+        const QRect Before = Card;
+        Card = Motion.Tick();
+        ASSERT_EQ(Card, Before.translated(Step)) << "tick " << Tick;
+        // At most one step beyond an edge.
+        ASSERT_TRUE(Area.adjusted(-3, -3, 3, 3).contains(Card)) << "tick " << Tick;
+        const QPoint Turned = Motion.Step();
+        if (Turned.x() != Step.x()) {
+            const bool AtLeft = Step.x() < 0;
+            ASSERT_EQ(Turned.x() > 0, AtLeft) << "tick " << Tick;
+            ASSERT_TRUE(AtLeft ? Card.left() < Area.left()
+                               : Card.left() + Card.width() > Area.left() + Area.width())
+                << "tick " << Tick;
+            TurnedAt.insert(AtLeft ? "left" : "right");
+        }
+        if (Turned.y() != Step.y()) {
+            const bool AtTop = Step.y() < 0;
+            ASSERT_EQ(Turned.y() > 0, AtTop) << "tick " << Tick;
+            ASSERT_TRUE(AtTop ? Card.top() < Area.top()
+                              : Card.top() + Card.height() > Area.top() + Area.height())
+                << "tick " << Tick;
+            TurnedAt.insert(AtTop ? "top" : "bottom");
+        }
+    }
+    EXPECT_EQ(TurnedAt, (std::set<std::string>{"bottom", "left", "right", "top"}));
+}
+
+// By the design size (579 x 716) rather than the card's: anywhere in the area less that size,
+// and inside the area also where the area is smaller.
+TEST_P(SaverMotionDrift, PlacesTheFirstCardAtRandomInsideTheAreaLessTheDesignSize) {
+    const TDriftCase& Case = GetParam();
+    const QRect& Area = Case.Area;
+    const int RoomX = std::max(Area.width() - 579, 1);
+    const int RoomY = std::max(Area.height() - 716, 1);
+    std::set<int> Xs;
+    std::set<int> Ys;
+    for (uint32_t Seed = 1; Seed <= SeedCount; ++Seed) {
+        SetRandSeed(Seed);
+        const QRect Card = TSaverMotion(Area).PlaceFirst(Case.Card);
+        ASSERT_TRUE(Area.contains(Card)) << "seed " << Seed;
+        Xs.insert(Card.left() - Area.left());
+        Ys.insert(Card.top() - Area.top());
+    }
+    EXPECT_GE(*Xs.begin(), 0);
+    EXPECT_LT(*Xs.rbegin(), RoomX);
+    EXPECT_GE(*Ys.begin(), 0);
+    EXPECT_LT(*Ys.rbegin(), RoomY);
+    // Spread over the room, not stuck in a corner.
+    EXPECT_GE(*Xs.rbegin() - *Xs.begin(), (RoomX - 1) * 3 / 4);
+    EXPECT_GE(*Ys.rbegin() - *Ys.begin(), (RoomY - 1) * 3 / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, SaverMotionDrift, DriftCases, NamedByName);
+
+TEST(SaverMotionFirstPlace, InAnAreaSmallerThanTheDesignSizeIsItsTopLeft) {
+    const QRect Area(100, 50, 500, 600);
+    for (uint32_t Seed = 1; Seed <= SeedCount; ++Seed) {
+        SetRandSeed(Seed);
+        EXPECT_EQ(TSaverMotion(Area).PlaceFirst(QSize(320, 560)), QRect(100, 50, 320, 560));
+    }
+}
+
+// The page swap: the next card takes the place one step ahead of the current one and goes on
+// with the same step.
+TEST(SaverMotionPage, TheNextCardGoesOnOneStepAhead) {
+    SetRandSeed(3);
+    TSaverMotion Motion(QRect(0, 0, 1024, 768));
+    Motion.SetCard(QRect(300, 200, 320, 400));
+    const QPoint Step = Motion.Step();
+    EXPECT_EQ(Motion.PlaceNext(QSize(340, 420)), QRect(QPoint(300, 200) + Step, QSize(340, 420)));
+    EXPECT_EQ(Motion.Tick(), QRect(QPoint(300, 200) + 2 * Step, QSize(340, 420)));
+}
+
+struct TKeptInsideCase {
+    const char* Name;
+    QRect Card;
+    QSize Next;
+    QPoint Want;
+};
+
+void PrintTo(const TKeptInsideCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class SaverMotionPageKeptInside : public testing::TestWithParam<TKeptInsideCase> {};
+
+// Whatever the step, a larger next card at an edge would stand beyond it for many ticks.
+TEST_P(SaverMotionPageKeptInside, WhateverTheStep) {
+    const TKeptInsideCase& Case = GetParam();
+    for (uint32_t Seed = 1; Seed <= 20; ++Seed) {
+        SetRandSeed(Seed);
+        TSaverMotion Motion(QRect(0, 0, 800, 600));
+        Motion.SetCard(Case.Card);
+        EXPECT_EQ(Motion.PlaceNext(Case.Next), QRect(Case.Want, Case.Next)) << "seed " << Seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SaverMotionPageKeptInside,
+    testing::Values(TKeptInsideCase{"LargerAtBottomRight", QRect(500, 200, 300, 400),
+                                    QSize(320, 450), QPoint(480, 150)},
+                    TKeptInsideCase{"LargerThanTheArea", QRect(100, 100, 300, 400), QSize(900, 700),
+                                    QPoint(0, 0)}),
+    NamedByName);
+
+struct TFollowCase {
+    const char* Name;
+    QRect NewArea;
+    QPoint Want;
+};
+
+void PrintTo(const TFollowCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class SaverMotionFollowArea : public testing::TestWithParam<TFollowCase> {};
+
+// The daemon resizes its window: a card of 506 x 652 at 150, 60 in 700 x 740 stays inside.
+TEST_P(SaverMotionFollowArea, KeepsTheCardInsideTheNewArea) {
+    TSaverMotion Motion(QRect(0, 0, 700, 740));
+    Motion.SetCard(QRect(150, 60, 506, 652));
+    const QPoint Step = Motion.Step();
+    EXPECT_EQ(Motion.FollowArea(GetParam().NewArea), QRect(GetParam().Want, QSize(506, 652)));
+    EXPECT_EQ(Motion.Area(), GetParam().NewArea);
+    EXPECT_EQ(Motion.Step(), Step);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SaverMotionFollowArea,
+    testing::Values(TFollowCase{"Larger", QRect(0, 0, 1000, 1000), QPoint(150, 60)},
+                    TFollowCase{"SmallerThanWhereTheCardStands", QRect(0, 0, 600, 700),
+                                QPoint(94, 48)},
+                    TFollowCase{"SmallerThanTheCard", QRect(0, 0, 400, 400), QPoint(0, 0)}),
+    NamedByName);
 
 } // namespace

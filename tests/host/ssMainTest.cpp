@@ -2,7 +2,6 @@
 
 #include "data/Exceptions.h"
 #include "data/Random.h"
-#include "host/ScreenSaverUtils.h"
 #include "platform/Mouse.h"
 #include "platform/SaverRunning.h"
 
@@ -26,20 +25,20 @@ namespace {
 
 const std::set<int> AllSpeeds = {-3, -2, -1, 1, 2};
 
-// A card window that only records what it was asked to draw; without its statistics panel it is
-// 100 pixels narrower.
+// A card window that only records what it was asked to draw; alone, without its statistics
+// panel, it is 100 pixels narrower.
 class TFakeCard : public QWidget, public ISaverCard {
 public:
     explicit TFakeCard(int Width) { resize(Width, 200); }
     QWidget& Window() override { return *this; }
     void ShowCardAlone() override {
         resize(width() - 100, height());
-        StatsPanelHidden = true;
+        ShownAlone = true;
     }
     void ShowFigure(int FigureIndex, bool) override { Shown.push_back(FigureIndex); }
     void QueueFigure(int FigureIndex) override { Queued.push_back(FigureIndex); }
 
-    bool StatsPanelHidden = false;
+    bool ShownAlone = false;
     std::vector<int> Shown;
     std::vector<int> Queued;
 };
@@ -74,16 +73,11 @@ void HandlePostedEvents() {
 class ScrnFrmTest : public testing::Test {
 protected:
     void SetUp() override {
-        SaverMode = smSaver;
         SetRandSeed(7);
         QCursor::setPos(Start);
     }
-    void TearDown() override { SaverMode = FModeBefore; }
 
     const QPoint Start{400, 300};
-
-private:
-    const TSaverMode FModeBefore = SaverMode;
 };
 
 // Every figure a variant: nothing to show, and nothing to wait for either.
@@ -226,7 +220,7 @@ TEST_F(ScrnFrmCardTest, ShowsOneCardAndPreparesTheNextOne) {
     EXPECT_TRUE(Card(0).Queued.empty());
     EXPECT_TRUE(AllPicksAreBaseFigures(Card(1).Queued));
     for (size_t Index : {0u, 1u}) {
-        EXPECT_TRUE(Card(Index).StatsPanelHidden);
+        EXPECT_TRUE(Card(Index).ShownAlone);
         // Both get the wider card area: 420 less the 100 of panel and splitter.
         EXPECT_EQ(Card(Index).width(), 320);
         EXPECT_TRUE(Card(Index).windowFlags().testFlag(Qt::WindowStaysOnTopHint));

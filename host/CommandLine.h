@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,17 +14,16 @@ enum TSaverMode : uint8_t {
     smHack = 4
 };
 
-// Set once at start-up from the command line.
-extern TSaverMode SaverMode;
-// The preview's window, the hack's window and the owner of the password error box (an X11
-// window id), or 0.
-extern unsigned long ParentHandle;
-
 struct TCommandLine {
     TSaverMode Mode = smSettings;
+    // The preview's window, the hack's window or the owner of the password error box (an X11
+    // window id), or 0.
     unsigned long Handle = 0;
     // A hack on the screen's root window; Handle is then 0.
     bool OnRoot = false;
+
+    // The window the run draws into or belongs to: Handle, or the root window for a hack on it.
+    unsigned long Window() const;
 };
 
 // Reads the mode and the window handle from the program's arguments (without the program name)
@@ -36,9 +34,8 @@ struct TCommandLine {
 TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments,
                              const char* HackWindow = nullptr);
 
-// Sets SaverMode and ParentHandle from the arguments and the environment; in password mode it
-// also hands over to the password provider, after which the caller ends the program.
-void ParseCommandLine(const std::vector<std::string>& Arguments);
+// The command line of this run: ReadCommandLine with the daemon's variable from the environment.
+TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 
 // Whether the arguments and the environment make the program a hack.
 bool IsHackStart(const std::vector<std::string>& Arguments);
@@ -47,10 +44,3 @@ bool IsHackStart(const std::vector<std::string>& Arguments);
 // -visual ID is left out: the framework would take that visual for its own windows and fails on
 // one the screen lacks, while the hack draws inside the daemon's window anyway.
 std::vector<std::string> FrameworkArguments(const std::vector<std::string>& Arguments);
-
-// Calls the system's password provider for the window in the second argument; the error text
-// when that cannot be done.
-std::optional<std::string> HandOverPassword(const std::vector<std::string>& Arguments);
-
-// HandOverPassword, with any error shown in the error box.
-void ChangeSaverPassword(const std::vector<std::string>& Arguments);

@@ -1,27 +1,14 @@
-#include "host/ScreenSaverUtils.h"
+#include "host/CommandLine.h"
 
-#include "data/Exceptions.h"
 #include "data/StrToInt.h"
-#include "host/ProductInfo.h"
-#include "platform/DynamicLibrary.h"
-#include "platform/FileSystem.h"
 #include "platform/ForeignWindow.h"
-#include "platform/MessageBox.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <memory>
-
-TSaverMode SaverMode = smSettings;
-unsigned long ParentHandle = 0;
 
 namespace {
 
-using TPwdChangePasswordA = unsigned long (*)(const char* RegKeyName, unsigned long Window,
-                                              unsigned long Reserved1, unsigned long Reserved2);
-
-const char* const ProviderFileName = "MPR.DLL";
 // Where XScreenSaver puts the window it hands a hack.
 const char* const HackWindowVariable = "XSCREENSAVER_WINDOW";
 
@@ -98,21 +85,6 @@ std::optional<TCommandLine> HackCommandLine(const std::vector<std::string>& Argu
     return std::nullopt;
 }
 
-// The password provider gets exactly the window of the second argument, so a text that names
-// none is an error here rather than a silent 0.
-unsigned long RequiredHandleOf(const std::string& Text) {
-    const int32_t Handle = StrToInt(Text);
-    if (Handle < 0)
-        throw EConvertError("'" + Text + "' is not a valid window handle");
-    return Handle;
-}
-
-std::string WithFinalSeparator(std::string Folder) {
-    if (Folder.empty() || Folder.back() != '/')
-        Folder += '/';
-    return Folder;
-}
-
 } // namespace
 
 TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const char* HackWindow) {
@@ -127,16 +99,16 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const ch
     return Result;
 }
 
-void ParseCommandLine(const std::vector<std::string>& Arguments) {
-    const TCommandLine CommandLine = ReadCommandLine(Arguments, std::getenv(HackWindowVariable));
-    SaverMode = CommandLine.Mode;
-    ParentHandle = CommandLine.OnRoot ? GetDesktopWindow() : CommandLine.Handle;
-    if (SaverMode == smPassword)
-        ChangeSaverPassword(Arguments);
+unsigned long TCommandLine::Window() const {
+    return OnRoot ? GetDesktopWindow() : Handle;
+}
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
+    return ReadCommandLine(Arguments, std::getenv(HackWindowVariable));
 }
 
 bool IsHackStart(const std::vector<std::string>& Arguments) {
-    return ReadCommandLine(Arguments, std::getenv(HackWindowVariable)).Mode == smHack;
+    return ParseCommandLine(Arguments).Mode == smHack;
 }
 
 std::vector<std::string> FrameworkArguments(const std::vector<std::string>& Arguments) {
@@ -150,30 +122,4 @@ std::vector<std::string> FrameworkArguments(const std::vector<std::string>& Argu
             ++Argument; // the visual's id
     }
     return Result;
-}
-
-std::optional<std::string> HandOverPassword(const std::vector<std::string>& Arguments) {
-    const std::string Directory = WithFinalSeparator(GetSystemDirectoryA());
-    const std::unique_ptr<void, decltype(&FreeLibrary)> Library(
-        LoadLibraryA(Directory + ProviderFileName), &FreeLibrary);
-    if (!Library)
-        return "Could not load library " + Directory + ProviderFileName + " - " +
-               " The password cannot be changed";
-    const auto PwdChangePasswordA =
-        reinterpret_cast<TPwdChangePasswordA>(GetProcAddress(Library.get(), "PwdChangePasswordA"));
-    if (!PwdChangePasswordA)
-        return "Libarary " + Directory + ProviderFileName + " does not " +
-               "contain PwdChangePasswordA used to set the password!";
-    try {
-        PwdChangePasswordA("SCRSAVE", RequiredHandleOf(Arguments.size() > 1 ? Arguments[1] : ""), 0,
-                           0);
-    } catch (const EConvertError& Error) {
-        return Error.Message();
-    }
-    return std::nullopt;
-}
-
-void ChangeSaverPassword(const std::vector<std::string>& Arguments) {
-    if (const auto Error = HandOverPassword(Arguments))
-        MessageBoxA(ParentHandle, *Error, ProductName, MB_OK | MB_ICONERROR);
 }

@@ -1,0 +1,164 @@
+#include "host/CardDriftWindow.h"
+
+#include "data/Random.h"
+#include "platform/Application.h"
+#include "platform/MoveWindow.h"
+#include "platform/TerminationSignals.h"
+
+#include <QHideEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int MoveInterval = 25;
+constexpr int PageInterval = 10000;
+
+void MoveCard(QWidget& Card, const QRect& Place) {
+    MoveWindow(Card, Place.x(), Place.y(), Place.width(), Place.height());
+}
+
+} // namespace
+
+TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck) : FDeck(Deck) {
+    setObjectName("ScrnFrm");
+    setWindowTitle("ScrnFrm");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setPalette(QPalette(Qt::black));
+    setAutoFillBackground(true);
+    resize(SaverDesignSize);
+
+    tmrMove.setObjectName("tmrMove");
+    tmrMove.setInterval(MoveInterval);
+    connect(&tmrMove, &QTimer::timeout, this, &TCardDriftWindow::tmrMoveTimer);
+    tmrPage.setObjectName("tmrPage");
+    tmrPage.setInterval(PageInterval);
+    connect(&tmrPage, &QTimer::timeout, this, &TCardDriftWindow::tmrPageTimer);
+}
+
+TCardDriftWindow::~TCardDriftWindow() {
+    // A window destroyed while shown is hidden first, so it gives back what showing took.
+    hide();
+}
+
+void TCardDriftWindow::tmrMoveTimer() {
+    if (!FCurrentCard)
+        return;
+    ReadCardPlace();
+    MoveCard(FCurrentCard->Window(), FMotion->Tick());
+}
+
+void TCardDriftWindow::tmrPageTimer() {
+    // Without a prepared card, which could not be made, the saver goes on with the one it shows.
+    if (!FCurrentCard || !FNextCard)
+        return;
+    tmrPage.stop();
+    QWidget& Current = FCurrentCard->Window();
+    QWidget& Next = FNextCard->Window();
+    ReadCardPlace();
+    MoveCard(Next, FMotion->PlaceNext(BoundsRect(Next).size()));
+    Next.show();
+    Next.raise();
+    Current.hide();
+    std::swap(FCurrentCard, FNextCard);
+    FNextCard->QueueFigure(PickFigure());
+    tmrPage.start();
+}
+
+void TCardDriftWindow::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (Event->spontaneous())
+        return;
+    FMotion.emplace(CardArea());
+    ShowFirstCard();
+    tmrMove.start();
+    tmrPage.start();
+    // Once the loop has turned, so that the first card goes on screen before the second is made.
+    QTimer::singleShot(0, this, &TCardDriftWindow::PrepareNextCard);
+}
+
+void TCardDriftWindow::hideEvent(QHideEvent* Event) {
+    QWidget::hideEvent(Event);
+    if (Event->spontaneous())
+        return;
+    tmrMove.stop();
+    tmrPage.stop();
+    FCurrentCard.reset();
+    FNextCard.reset();
+}
+
+void TCardDriftWindow::FollowCardArea() {
+    if (!FCurrentCard)
+        return;
+    QWidget& Card = FCurrentCard->Window();
+    FMotion->SetCard(BoundsRect(Card));
+    MoveCard(Card, FMotion->FollowArea(CardArea()));
+}
+
+// A termination request ends the saver the way input does, so whatever it took comes back; it
+// also ends the program where an error box would keep it waiting.
+void TCardDriftWindow::EndOnTerminationSignals() {
+    connect(new TTerminationSignals(this), &TTerminationSignals::Received, this, [this] {
+        close();
+        QCoreApplication::quit(); // every loop, a box's too
+    });
+}
+
+// A deck of variants alone has no figure to pick: the saver then stays black.
+bool TCardDriftWindow::DeckHasFigureToShow() const {
+    for (int Index = 0; Index < FDeck->FigureCount(); ++Index)
+        if (!FDeck->IsVariant(Index))
+            return true;
+    return false;
+}
+
+// Only called when the deck has a figure to show.
+int TCardDriftWindow::PickFigure() const {
+    int Index = 0;
+    do
+        Index = RandomBetween(0, FDeck->FigureCount());
+    while (FDeck->IsVariant(Index));
+    return Index;
+}
+
+TSaverCardRef TCardDriftWindow::CreateCard() {
+    TSaverCardRef Card = FDeck->NewCard();
+    QWidget& Window = Card->Window();
+    PlaceCardWindow(Window);
+    // A card showing up must not look like another program taking over.
+    Window.setAttribute(Qt::WA_ShowWithoutActivating);
+    Card->ShowCardAlone();
+    return Card;
+}
+
+void TCardDriftWindow::ShowFirstCard() {
+    if (!FDeck || !DeckHasFigureToShow())
+        return;
+    FCurrentCard = CreateCard();
+    FCurrentCard->ShowFigure(PickFigure(), false);
+    QWidget& Card = FCurrentCard->Window();
+    MoveCard(Card, FMotion->PlaceFirst(BoundsRect(Card).size()));
+    Card.show();
+    Card.raise();
+}
+
+void TCardDriftWindow::PrepareNextCard() {
+    if (!FCurrentCard)
+        return;
+    ReportErrorsOf([this] { FNextCard = CreateCard(); });
+    if (!FNextCard)
+        return;
+    FNextCard->QueueFigure(PickFigure());
+    QWidget& Next = FNextCard->Window();
+    QWidget& Current = FCurrentCard->Window();
+    const int Width = std::max(Next.width(), Current.width());
+    Next.resize(Width, Next.height());
+    Current.resize(Width, Current.height());
+}
+
+void TCardDriftWindow::ReadCardPlace() {
+    FMotion->SetArea(CardArea());
+    FMotion->SetCard(BoundsRect(FCurrentCard->Window()));
+}

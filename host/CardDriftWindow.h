@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/SaverCard.h"
+#include "host/SaverMotion.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+// The saver's black window, in which a figure card drifts and bounces off the edges of an area,
+// and every page interval the next card, prepared while hidden, takes its place. Showing the
+// window starts the drift; hiding it stops the drift and lets the cards go. The saver window and
+// the hack window build on it, each saying where the card drifts and where its window stands.
+class TCardDriftWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~TCardDriftWindow() override;
+
+    QTimer tmrMove;
+    QTimer tmrPage;
+
+    void tmrMoveTimer();
+    void tmrPageTimer();
+
+protected:
+    // Deck supplies the figures and card windows; without one the window stays black.
+    explicit TCardDriftWindow(ISaverDeck* Deck);
+
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+
+    // Where the card drifts, in the coordinates of its window's parent.
+    virtual QRect CardArea() const = 0;
+    // Makes a new card's window one that the card can drift in.
+    virtual void PlaceCardWindow(QWidget& Window) = 0;
+
+    // The card area changed its size: the card stays inside.
+    void FollowCardArea();
+    // A termination signal closes the window and ends the program.
+    void EndOnTerminationSignals();
+
+private:
+    bool DeckHasFigureToShow() const;
+    int PickFigure() const;
+    TSaverCardRef CreateCard();
+    void ShowFirstCard();
+    void PrepareNextCard();
+    // The motion learns where the card's window stands: a window manager frames a card window
+    // once it shows and may move it, and monitors may change.
+    void ReadCardPlace();
+
+    ISaverDeck* FDeck;
+    TSaverCardRef FCurrentCard;
+    TSaverCardRef FNextCard;
+    // Drawn anew each time the window shows.
+    std::optional<TSaverMotion> FMotion;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/CardDriftWindow.h"
+#include "platform/ForeignWindow.h"
+
+// The saver as a display mode of XScreenSaver: a child filling the window the daemon hands
+// over, with the cards drifting inside it. The daemon blanks, locks and reads input; this window
+// only draws, and it ends when the daemon's window goes or a termination signal comes.
+class THackWindow : public TCardDriftWindow {
+    Q_OBJECT
+public:
+    // DaemonWindow is the daemon's window or the root window; when there is no such window the
+    // program ends as soon as its event loop runs.
+    explicit THackWindow(HWND DaemonWindow, ISaverDeck* Deck = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+    QRect CardArea() const override;
+    void PlaceCardWindow(QWidget& Window) override;
+
+private:
+    // The daemon's window changed its size: the saver follows, and the card stays inside.
+    void FollowWindowSize(QSize Size);
+};
