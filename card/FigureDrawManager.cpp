@@ -4,13 +4,13 @@
 #include "data/AbilityLook.h"
 #include "data/AnsiCompare.h"
 #include "data/FigureNumber.h"
-#include "platform/FormFont.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBar.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/FormFont.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/SpeedButton.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "card/CardControls.h"
 #include "data/FigureDef.h"
-#include "platform/Control.h"
+#include "platform/controls/Control.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InstanceLock.h"
+#include "platform/system/InstanceLock.h"
 
 // The mark of the running instance, held from start-up until ReleaseInstanceLock; 0 when none.
 extern HANDLE InstanceMutex;

@@ -11,7 +11,8 @@
 #include "data/GlobalSingletons.h"
 #include "data/StringHash.h"
 #include "data/rvconsts.h"
-#include "platform/Resources.h"
+#include "platform/system/Resources.h"
+#include "resources/EmbeddedMasterData.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

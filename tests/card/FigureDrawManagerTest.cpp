@@ -2,13 +2,13 @@
 
 #include "data/FigureDef.h"
 #include "data/XmlTree.h"
-#include "platform/FormFont.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBar.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/FormFont.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/SpeedButton.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QApplication>
