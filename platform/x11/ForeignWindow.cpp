@@ -1,10 +1,10 @@
 #include "platform/x11/ForeignWindow.h"
 
+#include "platform/x11/X11Display.h"
 #include "platform/x11/XErrorTrap.h"
 
 #include <X11/Xlib.h>
 
-#include <memory>
 #include <optional>
 
 struct TDeviceContext {
@@ -17,15 +17,8 @@ struct TDeviceContext {
 
 namespace {
 
-// Our own connection: the caller's windowing toolkit may not be talking Xlib at all.
-Display* Connection() {
-    static const std::unique_ptr<Display, int (*)(Display*)> Instance(XOpenDisplay(nullptr),
-                                                                      XCloseDisplay);
-    return Instance.get();
-}
-
 std::optional<XWindowAttributes> AttributesOf(HWND Window) {
-    Display* Connection = ::Connection();
+    Display* Connection = QtDisplay();
     if (!Connection || Window == 0)
         return std::nullopt;
     TXErrorTrap Trap(Connection);
@@ -54,7 +47,7 @@ bool IsWindow(HWND Window) {
 }
 
 HWND GetDesktopWindow() {
-    Display* Connection = ::Connection();
+    Display* Connection = QtDisplay();
     return Connection ? DefaultRootWindow(Connection) : 0;
 }
 
@@ -67,7 +60,7 @@ TRect GetWindowRect(HWND Window) {
     const auto Attributes = AttributesOf(Window);
     if (!Attributes)
         return {};
-    Display* Connection = ::Connection();
+    Display* Connection = QtDisplay();
     TXErrorTrap Trap(Connection);
     int Left = 0;
     int Top = 0;
@@ -82,7 +75,7 @@ HDC GetDC(HWND Window) {
     const auto Attributes = AttributesOf(Window);
     if (!Attributes)
         return nullptr;
-    Display* Connection = ::Connection();
+    Display* Connection = QtDisplay();
     TXErrorTrap Trap(Connection);
     GC Context = XCreateGC(Connection, Window, 0, nullptr);
     XFontStruct* Font = XQueryFont(Connection, XGContextFromGC(Context));

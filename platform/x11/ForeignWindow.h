@@ -2,8 +2,9 @@
 
 #include <string>
 
-// Windows of other programs, named by their X11 window id, and drawing into them. Every call
-// survives a window that has gone away: it then answers as for a window that does not exist.
+// Windows of other programs, named by their X11 window id, and drawing into them, through Qt's
+// connection to the X server. Every call survives a window that has gone away: it then answers as
+// for a window that does not exist, as it does for every window off the xcb platform.
 
 using HWND = unsigned long;
 

@@ -9,9 +9,9 @@ class QSocketNotifier;
 using Display = struct _XDisplay;
 
 // Follows a window of another program: reports each change of its size and its destruction,
-// through the event loop. It talks to the X server on a connection of its own, whatever the
-// windowing toolkit does on its own one. A window that is gone before the watch starts is
-// reported destroyed as soon as the event loop runs.
+// through the event loop. The window's events come on a connection of the watch's own, the one
+// that asked for them, where Qt's event handling does not take them for its own. A window that
+// is gone before the watch starts is reported destroyed as soon as the event loop runs.
 class TForeignWindowWatch : public QObject {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include <string>
 
 // After Qt's headers, whose names Xlib's macros would replace.
+#include "platform/x11/X11Display.h"
 #include "platform/x11/XErrorTrap.h"
 
 namespace {
@@ -20,8 +21,7 @@ std::string CannotDrawInto(HWND Window, const std::string& Reason) {
 // The window's parent as the X server holds it once it has handled every request Qt made so far
 // (asked on Qt's own connection, behind them); 0 when it cannot tell.
 HWND ParentOnServer(const QWidget& Window) {
-    const auto* X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* Connection = X11 ? X11->display() : nullptr;
+    Display* Connection = QtDisplay();
     if (!Connection)
         return 0;
     TXErrorTrap Trap(Connection);
