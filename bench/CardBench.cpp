@@ -5,9 +5,10 @@
 #include "card/formFigureStatsDef.h"
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
-#include "platform/AnsiString.h"
-#include "platform/Image.h"
-#include "platform/Resources.h"
+#include "platform/controls/Image.h"
+#include "platform/system/AnsiString.h"
+#include "platform/system/Resources.h"
+#include "resources/EmbeddedMasterData.h"
 
 #include <QApplication>
 #include <QImage>

@@ -7,11 +7,11 @@
 #include "data/Exceptions.h"
 #include "data/Random.h"
 #include "data/rvconsts.h"
-#include "platform/ComboBox.h"
-#include "platform/Image.h"
-#include "platform/Memo.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/SpeedButton.h"
 
 #include <QImage>
 #include <QPainter>

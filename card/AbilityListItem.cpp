@@ -2,7 +2,7 @@
 
 #include "card/CardImages.h"
 #include "data/AbilityLook.h"
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
 
 #include <QPainter>
 

@@ -5,9 +5,9 @@
 #include "data/Exceptions.h"
 #include "data/FigureNumber.h"
 #include "data/rvconsts.h"
-#include "platform/FormFont.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/controls/FormFont.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,10 +3,10 @@
 #include "data/Exceptions.h"
 #include "data/FigureNumber.h"
 #include "data/FileText.h"
-#include "platform/AnsiString.h"
-#include "platform/Image.h"
-#include "platform/JpegFrame.h"
-#include "platform/Resources.h"
+#include "platform/controls/Image.h"
+#include "platform/system/AnsiString.h"
+#include "platform/system/JpegFrame.h"
+#include "platform/system/Resources.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "card/CardImages.h"
 #include "data/AbilityLook.h"
 #include "data/rvconsts.h"
-#include "platform/FormFont.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/controls/FormFont.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
 
 #include <QWidget>
 

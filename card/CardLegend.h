@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/FigureDef.h"
-#include "platform/Control.h"
+#include "platform/controls/Control.h"
 
 #include <array>
 

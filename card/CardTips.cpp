@@ -2,8 +2,8 @@
 
 #include "card/NamedControl.h"
 #include "data/rvconsts.h"
-#include "platform/FormFont.h"
-#include "platform/Label.h"
+#include "platform/controls/FormFont.h"
+#include "platform/controls/Label.h"
 
 #include <QPoint>
 

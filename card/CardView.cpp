@@ -11,10 +11,10 @@
 #include "card/TreasureDrawManager.h"
 #include "data/FigureNumber.h"
 #include "data/rvconsts.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBar.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/SpeedButton.h"
 
 #include <QPoint>
 #include <QRect>

@@ -2,8 +2,8 @@
 
 #include "card/CardImages.h"
 #include "data/Exceptions.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
 
 #include <utility>
 

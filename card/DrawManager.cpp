@@ -1,9 +1,9 @@
 #include "card/DrawManager.h"
 
 #include "card/CardImages.h"
-#include "platform/FormFont.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/controls/FormFont.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
 
 #include <QApplication>
 #include <QPalette>

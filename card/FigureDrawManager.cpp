@@ -4,9 +4,9 @@
 #include "data/AbilityLook.h"
 #include "data/AnsiCompare.h"
 #include "data/FigureNumber.h"
-#include "platform/FormFont.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/controls/FormFont.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
 
 #include <QColor>
 #include <QFont>

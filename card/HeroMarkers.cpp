@@ -1,7 +1,7 @@
 #include "card/HeroMarkers.h"
 
 #include "card/CardImages.h"
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "card/IdleDrawQueue.h"
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/FigureDef.h"
-#include "platform/ApplicationEvents.h"
+#include "platform/controls/ApplicationEvents.h"
 
 #include <cstdint>
 #include <functional>

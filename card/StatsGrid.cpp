@@ -1,7 +1,7 @@
 #include "card/StatsGrid.h"
 
 #include "data/rvconsts.h"
-#include "platform/StringGrid.h"
+#include "platform/controls/StringGrid.h"
 
 #include <QFontMetrics>
 

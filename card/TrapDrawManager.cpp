@@ -1,6 +1,6 @@
 #include "card/TrapDrawManager.h"
 
-#include "platform/Label.h"
+#include "platform/controls/Label.h"
 
 #include <iterator>
 #include <string_view>

@@ -4,8 +4,8 @@
 #include "data/AbilityLook.h"
 #include "data/AnsiCompare.h"
 #include "data/rvconsts.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
 
 #include <QFont>
 

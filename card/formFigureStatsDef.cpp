@@ -10,13 +10,13 @@
 #include "data/FigureNumber.h"
 #include "data/GlobalSingletons.h"
 #include "data/StrToInt.h"
-#include "platform/AnsiString.h"
-#include "platform/Application.h"
-#include "platform/FormFont.h"
-#include "platform/Panel.h"
-#include "platform/Splitter.h"
-#include "platform/StringGrid.h"
-#include "platform/WidgetBounds.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/FormFont.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Splitter.h"
+#include "platform/controls/StringGrid.h"
+#include "platform/controls/WidgetBounds.h"
+#include "platform/system/AnsiString.h"
 
 #include <QCoreApplication>
 #include <QStringList>

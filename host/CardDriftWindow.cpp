@@ -1,9 +1,9 @@
 #include "host/CardDriftWindow.h"
 
 #include "data/Random.h"
-#include "platform/Application.h"
-#include "platform/MoveWindow.h"
-#include "platform/TerminationSignals.h"
+#include "platform/controls/Application.h"
+#include "platform/system/TerminationSignals.h"
+#include "platform/x11/MoveWindow.h"
 
 #include <QHideEvent>
 #include <QShowEvent>

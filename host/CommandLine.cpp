@@ -1,7 +1,7 @@
 #include "host/CommandLine.h"
 
 #include "data/StrToInt.h"
-#include "platform/ForeignWindow.h"
+#include "platform/x11/ForeignWindow.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "host/HackWindow.h"
 
-#include "platform/Application.h"
-#include "platform/ForeignWindowWatch.h"
-#include "platform/SetParent.h"
+#include "platform/controls/Application.h"
+#include "platform/x11/ForeignWindowWatch.h"
+#include "platform/x11/SetParent.h"
 
 THackWindow::THackWindow(HWND DaemonWindow, ISaverDeck* Deck) : TCardDriftWindow(Deck) {
     if (DaemonWindow == 0 || !IsWindow(DaemonWindow)) {

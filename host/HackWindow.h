@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/CardDriftWindow.h"
-#include "platform/ForeignWindow.h"
+#include "platform/x11/ForeignWindow.h"
 
 // The saver as a display mode of XScreenSaver: a child filling the window the daemon hands
 // over, with the cards drifting inside it. The daemon blanks, locks and reads input; this window

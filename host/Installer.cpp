@@ -2,11 +2,11 @@
 
 #include "host/ProductInfo.h"
 #include "host/ssSetup.h"
-#include "platform/AnsiString.h"
-#include "platform/FileSystem.h"
-#include "platform/IniFile.h"
-#include "platform/MessageBox.h"
-#include "platform/Registry.h"
+#include "platform/system/AnsiString.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/Registry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "data/Exceptions.h"
 #include "data/StrToInt.h"
 #include "host/ProductInfo.h"
-#include "platform/DynamicLibrary.h"
-#include "platform/FileSystem.h"
-#include "platform/MessageBox.h"
+#include "platform/system/DynamicLibrary.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/MessageBox.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ForeignWindow.h"
+#include "platform/x11/ForeignWindow.h"
 
 #include <QEventLoop>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
-#include "platform/Application.h"
+#include "platform/controls/Application.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "host/SingleInstance.h"
 
 #include "host/ProductInfo.h"
-#include "platform/Application.h"
+#include "platform/controls/Application.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InstanceLock.h"
+#include "platform/system/InstanceLock.h"
 
 // Takes the mark of the running instance, held from start-up until ReleaseInstanceLock; when
 // another instance holds it, this one shows no window and its event loop ends as soon as it starts.

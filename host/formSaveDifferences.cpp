@@ -2,8 +2,8 @@
 
 #include "data/FigureListDef.h"
 #include "data/SaveDifferences.h"
-#include "platform/AnsiString.h"
-#include "platform/FormFont.h"
+#include "platform/controls/FormFont.h"
+#include "platform/system/AnsiString.h"
 
 #include <QGuiApplication>
 #include <QLabel>

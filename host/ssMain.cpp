@@ -1,8 +1,8 @@
 #include "host/ssMain.h"
 
-#include "platform/MessageHook.h"
-#include "platform/Mouse.h"
-#include "platform/SaverRunning.h"
+#include "platform/controls/MessageHook.h"
+#include "platform/system/Mouse.h"
+#include "platform/system/SaverRunning.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

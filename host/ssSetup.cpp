@@ -1,8 +1,8 @@
 #include "host/ssSetup.h"
 
 #include "host/ProductInfo.h"
-#include "platform/Application.h"
-#include "platform/FormFont.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/FormFont.h"
 
 #include <QFrame>
 #include <QGuiApplication>

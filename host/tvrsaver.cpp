@@ -11,10 +11,10 @@
 #include "host/formSaveDifferences.h"
 #include "host/ssMain.h"
 #include "host/ssSetup.h"
-#include "platform/Application.h"
-#include "platform/MessageBox.h"
-#include "platform/Resources.h"
-#include "platform/X11Display.h"
+#include "platform/controls/Application.h"
+#include "platform/system/MessageBox.h"
+#include "platform/x11/X11Display.h"
+#include "resources/EmbeddedMasterData.h"
 
 #include <exception>
 #include <iostream>

@@ -4,7 +4,7 @@
 #include "FactionPalette.h"
 
 #include "data/StrToInt.h"
-#include "platform/AnsiString.h"
+#include "platform/system/AnsiString.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -5,7 +5,7 @@
 
 #include "data/FigureNumber.h"
 #include "data/rvconsts.h"
-#include "platform/AnsiString.h"
+#include "platform/system/AnsiString.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 
 #include "data/Exceptions.h"
 #include "data/FigureNumber.h"
-#include "platform/AnsiString.h"
+#include "platform/system/AnsiString.h"
 
 #include <QHash>
 

@@ -3,7 +3,7 @@
 #include "data/Exceptions.h"
 #include "data/FigureDef.h"
 #include "data/XmlTree.h"
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
 #include "tests/data/CurrentFolder.h"
 #include "tests/data/TempFolder.h"
 #include "tests/platform/JpegClaim.h"

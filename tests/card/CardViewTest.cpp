@@ -3,9 +3,9 @@
 #include "data/FigureDef.h"
 #include "data/XmlTree.h"
 #include "data/rvconsts.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBar.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ScrollBar.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QRect>

@@ -2,9 +2,9 @@
 #include "card/TreasureDrawManager.h"
 
 #include "data/FigListMaster.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 #include "tests/data/MasterText.h"
 #include "tests/platform/QtPrinters.h"
 

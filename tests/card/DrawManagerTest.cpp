@@ -1,8 +1,8 @@
 #include "card/DrawManager.h"
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "data/FigureDef.h"
 #include "data/XmlTree.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "FuzzCheck.h"
 
-#include "platform/JpegFrame.h"
+#include "platform/system/JpegFrame.h"
 
 #include <cstddef>
 #include <cstdint>

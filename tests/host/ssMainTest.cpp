@@ -2,8 +2,8 @@
 
 #include "data/Exceptions.h"
 #include "data/Random.h"
-#include "platform/Mouse.h"
-#include "platform/SaverRunning.h"
+#include "platform/system/Mouse.h"
+#include "platform/system/SaverRunning.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -37,13 +37,9 @@ sort >"$work/want" <<'LIST'
 -rw-r--r-- root/root ./usr/share/applications/tvrsaver.desktop
 -rw-r--r-- root/root ./usr/share/doc/tvrsaver/changelog.Debian.gz
 -rw-r--r-- root/root ./usr/share/doc/tvrsaver/copyright
--rw-r--r-- root/root ./usr/share/man/man1/tvrcard.1.gz
--rw-r--r-- root/root ./usr/share/man/man1/tvrdata.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/tvrsaver-xscreensaver.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/tvrsaver.1.gz
 -rw-r--r-- root/root ./usr/share/xscreensaver/config/tvrsaver.xml
--rwxr-xr-x root/root ./usr/bin/tvrcard
--rwxr-xr-x root/root ./usr/bin/tvrdata
 -rwxr-xr-x root/root ./usr/bin/tvrsaver
 -rwxr-xr-x root/root ./usr/bin/tvrsaver-xscreensaver
 lrwxrwxrwx root/root ./usr/libexec/xscreensaver/tvrsaver -> ../../bin/tvrsaver

@@ -2,7 +2,7 @@
 
 #include "data/FigureNumber.h"
 #include "data/rvconsts.h"
-#include "platform/Resources.h"
+#include "platform/system/Resources.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -2,7 +2,8 @@
 
 #include "data/FigureNumber.h"
 #include "data/GlobalSingletons.h"
-#include "platform/Resources.h"
+#include "platform/system/Resources.h"
+#include "resources/EmbeddedMasterData.h"
 
 namespace {
 

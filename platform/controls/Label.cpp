@@ -1,0 +1,117 @@
+#include "platform/controls/Label.h"
+
+#include "platform/system/AnsiString.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+// Room enough for any text a label lays out.
+constexpr int Unbounded = 1 << 20;
+
+// Captions of the data layer break lines with CR LF.
+QString Displayed(const QString& Caption) {
+    QString Text = Caption;
+    return Text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget* Parent) : QWidget(Parent), TControl(static_cast<QWidget&>(*this)) {}
+
+void TLabel::SetCaption(const std::string& Caption) {
+    FCaption = FromAnsi(Caption);
+    AdjustBounds();
+    update();
+}
+
+void TLabel::SetAlignment(Qt::Alignment Alignment) {
+    FAlignment = Alignment;
+    update();
+}
+
+void TLabel::SetAutoSize(bool AutoSize) {
+    FAutoSize = AutoSize;
+    AdjustBounds();
+}
+
+void TLabel::SetWordWrap(bool WordWrap) {
+    FWordWrap = WordWrap;
+    AdjustBounds();
+    update();
+}
+
+void TLabel::SetTransparent(bool Transparent) {
+    FTransparent = Transparent;
+    update();
+}
+
+void TLabel::SetColor(const QColor& Color) {
+    QPalette Colours = palette();
+    Colours.setColor(QPalette::Window, Color);
+    setPalette(Colours);
+}
+
+QColor TLabel::Color() const {
+    return palette().color(QPalette::Window);
+}
+
+void TLabel::SetFontColor(const QColor& Color) {
+    QPalette Colours = palette();
+    Colours.setColor(QPalette::WindowText, Color);
+    setPalette(Colours);
+}
+
+QColor TLabel::FontColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+int TLabel::TextFlags() const {
+    return static_cast<int>(FAlignment) | Qt::AlignTop | Qt::TextExpandTabs |
+           (FWordWrap ? Qt::TextWordWrap : 0);
+}
+
+// An empty caption still takes one line, as a blank would.
+QSize TLabel::TextSize(int Width) const {
+    const QString Text = FCaption.isEmpty() ? QString(" ") : Displayed(FCaption);
+    const QFontMetrics Metrics(font());
+    if (!FWordWrap)
+        return Metrics.size(Qt::TextExpandTabs, Text);
+    return Metrics.boundingRect(QRect(0, 0, Width, Unbounded), TextFlags(), Text).size();
+}
+
+int TLabel::MeasuredHeight(int Width) const {
+    return TextSize(Width).height();
+}
+
+void TLabel::AdjustBounds() {
+    if (!FAutoSize)
+        return;
+    if (FWordWrap) {
+        resize(width(), MeasuredHeight(width()));
+        return;
+    }
+    const QSize Size = TextSize(width());
+    const int Left = FAlignment & Qt::AlignRight ? x() + width() - Size.width() : x();
+    setGeometry(Left, y(), Size.width(), Size.height());
+}
+
+void TLabel::paintEvent(QPaintEvent* /*Event*/) {
+    QPainter Painter(this);
+    if (!FTransparent)
+        Painter.fillRect(rect(), Color());
+    Painter.setPen(FontColor());
+    Painter.drawText(rect(), TextFlags(), Displayed(FCaption));
+}
+
+void TLabel::mouseMoveEvent(QMouseEvent* Event) {
+    MouseMoved(*Event);
+}
+
+void TLabel::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::FontChange)
+        AdjustBounds();
+    QWidget::changeEvent(Event);
+}

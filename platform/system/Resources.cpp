@@ -1,0 +1,68 @@
+#include "platform/system/Resources.h"
+
+#include "data/Exceptions.h"
+#include "platform/system/AnsiString.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::array AllKinds{RT_BITMAP, RT_RCDATA, RT_STRING};
+
+QString FolderOf(TResourceKind Kind) {
+    return ":/" + FromAnsi(ResourceKindName(Kind)) + "/";
+}
+
+} // namespace
+
+QString FindResourceA(const std::string& Name, TResourceKind Kind) {
+    const QString Path = FolderOf(Kind) + FromAnsi(Name).toUpper();
+    return !Name.empty() && QFile::exists(Path) ? Path : QString();
+}
+
+QByteArray LoadResourceBytes(const std::string& Name, TResourceKind Kind) {
+    std::optional<QByteArray> Bytes = TryLoadResourceBytes(Name, Kind);
+    if (!Bytes)
+        throw EResNotFound(Name);
+    return std::move(*Bytes);
+}
+
+std::optional<QByteArray> TryLoadResourceBytes(const std::string& Name, TResourceKind Kind) {
+    QFile Resource(FindResourceA(Name, Kind));
+    if (Resource.fileName().isEmpty() || !Resource.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return Resource.readAll();
+}
+
+std::vector<TResourceName> EnumResourceNames() {
+    std::vector<TResourceName> Names;
+    for (const TResourceKind Kind : AllKinds) {
+        QDirIterator Entries(FolderOf(Kind), QDir::Files);
+        while (Entries.hasNext())
+            Names.push_back({Kind, ToAnsi(Entries.nextFileInfo().fileName())});
+    }
+    std::sort(Names.begin(), Names.end(), [](const TResourceName& A, const TResourceName& B) {
+        return std::tie(A.Name, A.Kind) < std::tie(B.Name, B.Kind);
+    });
+    return Names;
+}
+
+std::string ResourceKindName(TResourceKind Kind) {
+    switch (Kind) {
+    case RT_BITMAP:
+        return "BITMAP";
+    case RT_RCDATA:
+        return "RCDATA";
+    case RT_STRING:
+        return "STRING";
+    }
+    return {};
+}

@@ -1,0 +1,30 @@
+#include "platform/x11/X11Display.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+std::optional<std::string> UseX11Display() {
+    // Qt's xcb platform would end the program from inside the application object instead. The
+    // probe's connection closes at once: from then on the program talks through Qt's.
+    Display* Probe = XOpenDisplay(nullptr);
+    if (!Probe) {
+        const char* Name = std::getenv("DISPLAY");
+        return (Name && *Name ? "Cannot open the X display \"" + std::string(Name) + "\""
+                              : std::string("No X display: DISPLAY is not set")) +
+               "; the saver draws on X11 (Xorg or Xwayland)";
+    }
+    XCloseDisplay(Probe);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return std::nullopt;
+}
+
+Display* QtDisplay() {
+    const auto* Application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const auto* X11 =
+        Application ? Application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return X11 ? X11->display() : nullptr;
+}
