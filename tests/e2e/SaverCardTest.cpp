@@ -116,27 +116,63 @@ std::string Around(const std::vector<TStep>& Track, size_t At) {
     return Text.str();
 }
 
-// Every step goes at an allowed speed; a tick keeps the speed of the step before it unless the
-// card then stood past an edge while moving towards it, and a swap keeps it whatever the edges.
-// A card that has stood inside the screen since it was shown is never more than 3 pixels past an
-// edge.
+// Where a page swap puts the next card, of the size Next, when the card at From carried Speed:
+// one step ahead, kept on the screen.
+int SwapPosition(const TPlace& From, const TPlace& Next, const TAxis& Axis, int Speed) {
+    return std::max(0, std::min(From.*Axis.Position + Speed, Axis.Limit - Next.*Axis.Extent));
+}
+
+// The speeds that the page swap at Track[Swap] may have carried on Axis: those the card could go
+// on with after the tick before it that put the next card where it stands. None when the next card
+// stands elsewhere.
+std::set<int> SpeedsThroughSwap(const std::vector<TStep>& Track, size_t Swap, const TAxis& Axis) {
+    std::set<int> Carried;
+    if (Swap < 2)
+        return Carried; // no tick before it
+    const TPlace& From = Track[Swap - 1].Place;
+    for (const int Speed : SpeedsAfterTick(From, Axis, SpeedTo(Track, Swap - 1, Axis)))
+        if (SwapPosition(From, Track[Swap].Place, Axis, Speed) == Track[Swap].Place.*Axis.Position)
+            Carried.insert(Speed);
+    return Carried;
+}
+
+// Whether Track[K] (not the first step) goes at an allowed speed: a tick keeps the speed of the
+// step before it unless the card then stood past an edge while moving towards it; a swap puts the
+// next card one step ahead, kept on the screen, and the next tick goes on at the speed it carried.
+testing::AssertionResult StepFollowsTheRules(const std::vector<TStep>& Track, size_t K,
+                                             const TAxis& Axis) {
+    const TStep& From = Track[K - 1];
+    if (Track[K].Kind == TStep::Swapped) {
+        if (SpeedsThroughSwap(Track, K, Axis).empty())
+            return testing::AssertionFailure()
+                   << "a swap not one step ahead on " << Axis.Name << Around(Track, K);
+        return testing::AssertionSuccess();
+    }
+    if (!Speeds.count(SpeedTo(Track, K, Axis)))
+        return testing::AssertionFailure()
+               << "a speed outside -3, -2, -1, 1, 2 on " << Axis.Name << Around(Track, K);
+    if (From.Kind == TStep::Placed)
+        return testing::AssertionSuccess();
+    const std::set<int> Allowed =
+        From.Kind == TStep::Swapped
+            ? SpeedsThroughSwap(Track, K - 1, Axis)
+            : SpeedsAfterTick(From.Place, Axis, SpeedTo(Track, K - 1, Axis));
+    if (!Allowed.count(SpeedTo(Track, K, Axis)))
+        return testing::AssertionFailure()
+               << "change of speed on " << Axis.Name << Around(Track, K);
+    return testing::AssertionSuccess();
+}
+
+// Every step follows the rules above, and a card that has stood inside the screen since it was
+// shown is never more than 3 pixels past an edge.
 testing::AssertionResult FollowsTheRules(const std::vector<TStep>& Track) {
     for (const TAxis& Axis : Axes) {
         bool InsideSinceShown = false;
         for (size_t K = 0; K < Track.size(); ++K) {
             const TStep& Step = Track[K];
-            if (K > 0 && !Speeds.count(SpeedTo(Track, K, Axis)))
-                return testing::AssertionFailure()
-                       << "a speed outside -3, -2, -1, 1, 2 on " << Axis.Name << Around(Track, K);
-            if (K > 1 && Track[K - 1].Kind != TStep::Placed) {
-                const TStep& From = Track[K - 1];
-                const int Before = SpeedTo(Track, K - 1, Axis);
-                const std::set<int> Allowed = From.Kind == TStep::Swapped
-                                                  ? std::set<int>{Before}
-                                                  : SpeedsAfterTick(From.Place, Axis, Before);
-                if (!Allowed.count(SpeedTo(Track, K, Axis)))
-                    return testing::AssertionFailure()
-                           << "change of speed on " << Axis.Name << Around(Track, K);
+            if (K > 0) {
+                if (testing::AssertionResult Result = StepFollowsTheRules(Track, K, Axis); !Result)
+                    return Result;
             }
             if (Step.Kind == TStep::Moved && InsideSinceShown && Overshoot(Step.Place, Axis) > 3)
                 return testing::AssertionFailure()
@@ -306,15 +342,11 @@ TEST_F(SaverCards, PageSwapShowsThePreparedCardOneStepAheadAndKeepsTheOldOne) {
     // The new card's first ticks: long enough for a figure drawn only once shown to appear.
     ASSERT_TRUE(Follow([&] { return Track.size() > Swap + 40; }, 20s));
 
-    // The new card stands where the old one's next tick would have taken it, and goes on at
-    // that speed.
-    for (const TAxis& Axis : Axes) {
-        const int Step = SpeedTo(Track, Swap, Axis);
-        const int Before = SpeedTo(Track, Swap - 1, Axis);
-        EXPECT_TRUE(SpeedsAfterTick(Track[Swap - 1].Place, Axis, Before).count(Step))
+    // The new card stands where the old one's next tick would have taken it, kept on the screen
+    // (a taller card may not fit there), and goes on at that speed.
+    for (const TAxis& Axis : Axes)
+        EXPECT_TRUE(SpeedsThroughSwap(Track, Swap, Axis).count(SpeedTo(Track, Swap + 1, Axis)))
             << Axis.Name << Around(Track, Swap);
-        EXPECT_EQ(SpeedTo(Track, Swap + 1, Axis), Step) << Axis.Name << Around(Track, Swap);
-    }
 
     // The old card went once the new one was there, and was only hidden.
     EXPECT_FALSE(Logged(TWindowChange::Unmapped, Old, 0, ShownAt)) << "hidden before the swap";
