@@ -1,6 +1,8 @@
 // The floor for the saver's whole-process figures: a black full-screen window and one window of
 // a card's size showing a picture drawn once at start, moved every 25 ms the way the saver moves
-// its card. Whatever the saver costs beyond this is the cost of its cards.
+// its card. Whatever the saver costs beyond this is the cost of its cards. An argument scales the
+// card and its steps as the saver scales its own on a larger screen.
+//   floor_saver [SCALE]
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CardWidth = 483;
@@ -19,10 +23,10 @@ constexpr int MoveInterval = 25;
 constexpr int StepX = 2;
 constexpr int StepY = 1;
 
-QPixmap StaticPicture() {
-    QImage Picture(CardWidth, CardHeight, QImage::Format_RGB32);
+QPixmap StaticPicture(double Scale) {
+    QImage Picture(qRound(CardWidth * Scale), qRound(CardHeight * Scale), QImage::Format_RGB32);
     QPainter Painter(&Picture);
-    QLinearGradient Gradient(0, 0, CardWidth, CardHeight);
+    QLinearGradient Gradient(0, 0, Picture.width(), Picture.height());
     Gradient.setColorAt(0, QColor(40, 60, 120));
     Gradient.setColorAt(1, QColor(200, 170, 90));
     Painter.fillRect(Picture.rect(), Gradient);
@@ -48,6 +52,7 @@ int Drifted(int Position, int& Speed, int Extent, int Limit) {
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
+    const double Scale = argc > 1 ? std::max(0.1, QString(argv[1]).toDouble()) : 1.0;
     const QRect Screen = QGuiApplication::primaryScreen()->geometry();
 
     QWidget Black;
@@ -64,13 +69,14 @@ int main(int argc, char** argv) {
     Card.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                         Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Card.setAttribute(Qt::WA_ShowWithoutActivating);
-    Card.setPixmap(StaticPicture());
-    Card.setGeometry(Screen.width() / 4, Screen.height() / 8, CardWidth, CardHeight);
+    const QPixmap Picture = StaticPicture(Scale);
+    Card.setPixmap(Picture);
+    Card.setGeometry(QRect(QPoint(Screen.width() / 4, Screen.height() / 8), Picture.size()));
     Card.show();
     Card.raise();
 
-    int SpeedX = StepX;
-    int SpeedY = StepY;
+    int SpeedX = qRound(StepX * Scale);
+    int SpeedY = std::max(1, qRound(StepY * Scale));
     QTimer Move;
     QObject::connect(&Move, &QTimer::timeout, &Card, [&] {
         Card.move(Drifted(Card.x(), SpeedX, Card.width(), Screen.width()),

@@ -6,21 +6,25 @@
 # window), the CPU time of the program and of the X server over a stretch of running once the card
 # is up, and the program's peak resident memory at the end of it. The programs take turns run by
 # run, so a drift of the machine's speed reaches all of them alike. Figures are medians; the
-# ratios saver/floor are medians of the run-by-run ratios.
-# Usage: bench/saver_figures.sh [build directory] [runs] [seconds of running]
+# ratios saver/floor are medians of the run-by-run ratios. On a larger screen the saver draws its
+# card larger (see the README's "The card's size"): the floor's card then takes the same scale.
+# Usage: bench/saver_figures.sh [build directory] [runs] [seconds of running] [screen WIDTHxHEIGHT]
+#        [the floor card's scale]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=$(cd "${1:-build}" && pwd)
 runs="${2:-5}"
 seconds="${3:-60}"
+screen="${4:-1280x800}"
+floor_scale="${5:-1}"
 # How long a program may take to show its windows before the script gives up on it.
 map_timeout_ms=30000
 cmake --build "$build" --target tvrsaver floor_saver minimal_fullscreen >/dev/null
 
 . scripts/virtual-display.sh
 . bench/process_figures.sh
-start_private_display
+start_private_display "$screen"
 # The saver's instance mark and settings go to a home of the script's own.
 export HOME="$work" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"
@@ -116,11 +120,11 @@ ratios() {
 for run in $(seq "$runs"); do
     echo "run $run of $runs" >&2
     measure ScrnFrm any "$build/host/tvrsaver" /s >>"$work/saver"
-    measure FloorScreen any "$build/bench/floor_saver" >>"$work/floor"
+    measure FloorScreen any "$build/bench/floor_saver" "$floor_scale" >>"$work/floor"
     measure MinimalFullscreen none "$build/bench/minimal_fullscreen" >>"$work/minimal"
 done
 
-echo "Medians of $runs runs on $DISPLAY (1280x800); CPU over $seconds s once the card is up:"
+echo "Medians of $runs runs on $DISPLAY ($screen, floor card at $floor_scale); CPU over $seconds s once the card is up:"
 row "" "to screen" "to card" "CPU prog" "CPU X" "CPU sum" "peak RSS"
 row "" ms ms ms ms ms KB
 row_of "tvrsaver /s" medians saver

@@ -17,9 +17,9 @@
 namespace {
 
 // The places of the header's parts that a chest moves: its range stands further right, beside
-// the trap's arrow.
+// the trap's arrow. The number stands clear of the expansion icon, which stands for its letter.
 constexpr QPoint ExpansionAt(72, 7);
-constexpr QPoint NumberAt(94, 11);
+constexpr QPoint NumberAt(101, 11);
 constexpr QPoint ArrowAt(152, 7);
 constexpr QPoint RangeAt(174, 11);
 constexpr QPoint ChestRangeAt(193, 10);

@@ -33,6 +33,7 @@ constexpr QSize DesignSize(647, 682);
 constexpr int DesignStatsWidth = 137;
 constexpr int SplitterWidth = 4;
 constexpr int CardPanelWidth = DesignSize.width() - DesignStatsWidth - SplitterWidth;
+static_assert(TformFigureStats::LargestCardAlone.width() == CardPanelWidth);
 
 // Whether the command line asks for the cards' tips blocks.
 bool TipsSwitchedOn() {

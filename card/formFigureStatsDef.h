@@ -2,6 +2,7 @@
 
 #include "data/FigureDef.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -45,6 +46,10 @@ public:
 
     // The card.
     TPanel& pnFigureStats() const;
+
+    // The window of the largest card alone: the card panel's design width, the height of the
+    // longest figure's card (T102).
+    static constexpr QSize LargestCardAlone{506, 652};
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

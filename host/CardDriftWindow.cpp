@@ -1,6 +1,7 @@
 #include "host/CardDriftWindow.h"
 
 #include "data/Random.h"
+#include "host/CardScale.h"
 #include "platform/controls/Application.h"
 #include "platform/system/TerminationSignals.h"
 #include "platform/x11/MoveWindow.h"
@@ -8,7 +9,6 @@
 #include <QHideEvent>
 #include <QShowEvent>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -71,7 +71,9 @@ void TCardDriftWindow::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     if (Event->spontaneous())
         return;
-    FMotion.emplace(CardArea());
+    FLook = ChooseCardLook();
+    // The area is in window pixels; the card moves its scale's share of a design pixel a unit.
+    FMotion.emplace(CardArea(), FLook.Scale / FLook.DeviceRatio);
     ShowFirstCard();
     tmrMove.start();
     tmrPage.start();
@@ -106,6 +108,16 @@ void TCardDriftWindow::EndOnTerminationSignals() {
     });
 }
 
+TCardLook TCardDriftWindow::ChooseCardLook() const {
+    TCardLook Look;
+    Look.Caption = CardsWithoutTitleBar();
+    Look.DeviceRatio = devicePixelRatioF();
+    if (FDeck)
+        Look.Scale = CardScale((QSizeF(CardArea().size()) * Look.DeviceRatio).toSize(),
+                               Look.DeviceRatio, FDeck->LargestCard(Look.Caption));
+    return Look;
+}
+
 // A deck of variants alone has no figure to pick: the saver then stays black.
 bool TCardDriftWindow::DeckHasFigureToShow() const {
     for (int Index = 0; Index < FDeck->FigureCount(); ++Index)
@@ -124,7 +136,7 @@ int TCardDriftWindow::PickFigure() const {
 }
 
 TSaverCardRef TCardDriftWindow::CreateCard() {
-    TSaverCardRef Card = FDeck->NewCard();
+    TSaverCardRef Card = FDeck->NewCard(FLook);
     QWidget& Window = Card->Window();
     PlaceCardWindow(Window);
     // A card showing up must not look like another program taking over.
@@ -148,14 +160,8 @@ void TCardDriftWindow::PrepareNextCard() {
     if (!FCurrentCard)
         return;
     ReportErrorsOf([this] { FNextCard = CreateCard(); });
-    if (!FNextCard)
-        return;
-    FNextCard->QueueFigure(PickFigure());
-    QWidget& Next = FNextCard->Window();
-    QWidget& Current = FCurrentCard->Window();
-    const int Width = std::max(Next.width(), Current.width());
-    Next.resize(Width, Next.height());
-    Current.resize(Width, Current.height());
+    if (FNextCard)
+        FNextCard->QueueFigure(PickFigure());
 }
 
 void TCardDriftWindow::ReadCardPlace() {

@@ -34,6 +34,8 @@ protected:
     virtual QRect CardArea() const = 0;
     // Makes a new card's window one that the card can drift in.
     virtual void PlaceCardWindow(QWidget& Window) = 0;
+    // Whether a card's window goes without a title bar, so that the card names its figure itself.
+    virtual bool CardsWithoutTitleBar() const = 0;
 
     // The card area changed its size: the card stays inside.
     void FollowCardArea();
@@ -41,6 +43,8 @@ protected:
     void EndOnTerminationSignals();
 
 private:
+    // The scale and caption of this showing's cards, from its card area and display.
+    TCardLook ChooseCardLook() const;
     bool DeckHasFigureToShow() const;
     int PickFigure() const;
     TSaverCardRef CreateCard();
@@ -53,6 +57,7 @@ private:
     ISaverDeck* FDeck;
     TSaverCardRef FCurrentCard;
     TSaverCardRef FNextCard;
-    // Drawn anew each time the window shows.
+    // Chosen anew each time the window shows.
+    TCardLook FLook;
     std::optional<TSaverMotion> FMotion;
 };

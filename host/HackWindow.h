@@ -18,6 +18,7 @@ protected:
 
     QRect CardArea() const override;
     void PlaceCardWindow(QWidget& Window) override;
+    bool CardsWithoutTitleBar() const override { return true; }
 
 private:
     // The daemon's window changed its size: the saver follows, and the card stays inside.

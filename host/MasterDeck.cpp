@@ -1,5 +1,7 @@
 #include "host/MasterDeck.h"
 
+#include "card/CardPicture.h"
+#include "card/formFigureStatsDef.h"
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
 #include "host/SaverCardWindow.h"
@@ -12,6 +14,10 @@ bool TMasterDeck::IsVariant(int FigureIndex) const {
     return GetGame()->GetMasterList().FigureAt(FigureIndex)->IsVariant();
 }
 
-TSaverCardRef TMasterDeck::NewCard() {
-    return TSaverCardRef(new TSaverCardWindow);
+QSize TMasterDeck::LargestCard(bool Caption) const {
+    return CardPictureSize(TformFigureStats::LargestCardAlone, Caption);
+}
+
+TSaverCardRef TMasterDeck::NewCard(const TCardLook& Look) {
+    return TSaverCardRef(new TSaverCardWindow(Look));
 }

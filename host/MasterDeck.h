@@ -8,5 +8,6 @@ class TMasterDeck : public ISaverDeck {
 public:
     int FigureCount() const override;
     bool IsVariant(int FigureIndex) const override;
-    TSaverCardRef NewCard() override;
+    QSize LargestCard(bool Caption) const override;
+    TSaverCardRef NewCard(const TCardLook& Look) override;
 };

@@ -4,6 +4,15 @@
 
 #include <memory>
 
+// How the cards of a run are drawn: at Scale device pixels per design pixel on a display of
+// DeviceRatio device pixels per window pixel, with a caption strip naming the figure where no
+// title bar does.
+struct TCardLook {
+    double Scale = 1;
+    double DeviceRatio = 1;
+    bool Caption = false;
+};
+
 // A figure card window as the saver window drives it. Figures are named by their index in the
 // master list, which means the same figure in every list.
 class ISaverCard {
@@ -42,6 +51,9 @@ public:
     virtual int FigureCount() const = 0;
     // Whether the figure was derived from another one by dropping its first clicks.
     virtual bool IsVariant(int FigureIndex) const = 0;
-    // A new card window showing the master list's first figure.
-    virtual TSaverCardRef NewCard() = 0;
+    // The largest card window the deck makes, in pixels of the card's design, with its caption
+    // strip when Caption.
+    virtual QSize LargestCard(bool Caption) const = 0;
+    // A new card window showing the master list's first figure, drawn as Look says.
+    virtual TSaverCardRef NewCard(const TCardLook& Look) = 0;
 };

@@ -19,20 +19,27 @@ int BounceSpeed(int Low, int High, int Limit, int Speed) {
     return Speed;
 }
 
-TSaverMotion::TSaverMotion(const QRect& Area) : FArea(Area) {
+TSaverMotion::TSaverMotion(const QRect& Area, double Scale) : FArea(Area), FScale(Scale) {
     FStep.setX(StartSpeed());
     FStep.setY(StartSpeed());
 }
 
+void TSaverMotion::SetCard(const QRect& Card) {
+    if (Card.topLeft() != FCard.topLeft())
+        FPosition = Card.topLeft();
+    FCard = Card;
+}
+
 QRect TSaverMotion::PlaceFirst(QSize Size) {
-    const int X = RandomBetween(0, FArea.width() - SaverDesignSize.width());
-    const int Y = RandomBetween(0, FArea.height() - SaverDesignSize.height());
-    FCard = KeptInside(FArea.topLeft() + QPoint(X, Y), Size);
-    return FCard;
+    const QSize Design = (QSizeF(SaverDesignSize) * FScale).toSize();
+    const int X = RandomBetween(0, FArea.width() - Design.width());
+    const int Y = RandomBetween(0, FArea.height() - Design.height());
+    return Place(KeptInside(FArea.topLeft() + QPoint(X, Y), Size));
 }
 
 QRect TSaverMotion::Tick() {
-    FCard.translate(FStep);
+    FPosition += ScaledStep();
+    FCard.moveTopLeft(FPosition.toPoint());
     const QRect InArea = FCard.translated(-FArea.topLeft());
     FStep.setX(
         BounceSpeed(InArea.left(), InArea.left() + InArea.width(), FArea.width(), FStep.x()));
@@ -42,13 +49,18 @@ QRect TSaverMotion::Tick() {
 }
 
 QRect TSaverMotion::PlaceNext(QSize Size) {
-    FCard = KeptInside(FCard.topLeft() + FStep, Size);
-    return FCard;
+    return Place(KeptInside((FPosition + ScaledStep()).toPoint(), Size));
 }
 
 QRect TSaverMotion::FollowArea(const QRect& Area) {
     FArea = Area;
-    FCard = KeptInside(FCard.topLeft(), FCard.size());
+    const QRect Inside = KeptInside(FCard.topLeft(), FCard.size());
+    return Inside == FCard ? FCard : Place(Inside);
+}
+
+QRect TSaverMotion::Place(const QRect& Card) {
+    FCard = Card;
+    FPosition = Card.topLeft();
     return FCard;
 }
 

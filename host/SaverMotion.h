@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -19,23 +20,27 @@ int BounceSpeed(int Low, int High, int Limit, int Speed);
 inline constexpr QSize SaverDesignSize(579, 716);
 
 // The drift of the saver's card across an area, page after page: where the card stands and the
-// step it takes each move tick. Rectangles are in the coordinates the area is given in.
+// step it takes each move tick. Rectangles are in the coordinates the area is given in. A card
+// drawn at a scale drifts at that scale too, so that it crosses the area in the same time: its
+// place is kept to fractions of a pixel, and a step of the speeds above takes Scale pixels a unit.
 class TSaverMotion {
 public:
     // No card placed yet; a starting speed is drawn for each axis.
-    explicit TSaverMotion(const QRect& Area);
+    explicit TSaverMotion(const QRect& Area, double Scale = 1);
 
     QRect Area() const { return FArea; }
     QRect Card() const { return FCard; }
+    // The speeds, before the scale.
     QPoint Step() const { return FStep; }
 
     // Where the card drifts from now on; a card beyond an edge turns back at its next tick.
     void SetArea(const QRect& Area) { FArea = Area; }
-    // Where the card stands now.
-    void SetCard(const QRect& Card) { FCard = Card; }
+    // Where the card stands now: a card found elsewhere than it was put (a window manager moved
+    // it) goes on from there.
+    void SetCard(const QRect& Card);
 
-    // The first card, of Size: a random place by the design size rather than the card's, so a
-    // smaller area still holds the card once it is kept inside.
+    // The first card, of Size: a random place by the design size (at the scale) rather than the
+    // card's, so a smaller area still holds the card once it is kept inside.
     QRect PlaceFirst(QSize Size);
     // One move tick: the card takes its step, then turns on each axis where it stands beyond an
     // edge while moving towards it.
@@ -50,8 +55,13 @@ private:
     // The place nearest to TopLeft where a card of Size lies inside the area; one larger than the
     // area keeps to its top and left edges.
     QRect KeptInside(QPoint TopLeft, QSize Size) const;
+    // Puts the card at Card, a whole place.
+    QRect Place(const QRect& Card);
+    QPointF ScaledStep() const { return QPointF(FStep) * FScale; }
 
     QRect FArea;
+    double FScale;
     QRect FCard;
+    QPointF FPosition; // the card's top left, to fractions of a pixel
     QPoint FStep;
 };

@@ -3,6 +3,7 @@
 #include "platform/controls/MessageHook.h"
 #include "platform/system/Mouse.h"
 #include "platform/system/SaverRunning.h"
+#include "platform/x11/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -73,6 +74,11 @@ QRect TScrnFrm::CardArea() const {
 void TScrnFrm::PlaceCardWindow(QWidget& Window) {
     Window.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+// Without a window manager nobody draws the caption bar asked for above.
+bool TScrnFrm::CardsWithoutTitleBar() const {
+    return !WindowManagerRuns();
 }
 
 void TScrnFrm::FormActivate() {

@@ -25,6 +25,7 @@ protected:
 
     QRect CardArea() const override;
     void PlaceCardWindow(QWidget& Window) override;
+    bool CardsWithoutTitleBar() const override;
 
 private:
     void FormActivate();

@@ -1,7 +1,9 @@
 // tvrcard: the figure card as the saver draws it, without a display.
-//   tvrcard png NUMBER OUT.png [--view V] [--showtips] [--stats]   the card as a picture
-//   tvrcard dump NUMBER... [--view V] [--showtips]                 what each card holds, as JSON
+//   tvrcard png NUMBER OUT.png [--view V] [--showtips] [--stats] [--scale S]   the card as a
+//   picture tvrcard dump NUMBER... [--view V] [--showtips]                 what each card holds, as
+//   JSON
 
+#include "card/CardPicture.h"
 #include "card/formFigureStatsDef.h"
 #include "data/AnsiText.h"
 #include "data/FigListMaster.h"
@@ -29,6 +31,7 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,7 @@ using TJson = nlohmann::ordered_json;
 
 constexpr char Usage[] =
     "usage: tvrcard png NUMBER OUT.png [--view front|left|right|back] [--showtips] [--stats]\n"
+    "                   [--scale S]\n"
     "       tvrcard dump NUMBER... [--view front|left|right|back] [--showtips]\n";
 
 // What the command line asks for, options taken out.
@@ -48,7 +52,22 @@ struct TRequest {
     std::string ViewName;            // as given, "left"
     bool ShowTips = false;
     bool Stats = false;
+    std::optional<double> Scale; // device pixels per pixel of the card's design
 };
+
+// A scale from a tenth to eight, written as a plain decimal number ("1.5").
+std::optional<double> ScaleOf(const std::string& Text) {
+    double Scale = 0;
+    size_t Used = 0;
+    try {
+        Scale = std::stod(Text, &Used);
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+    if (Used != Text.size() || !(Scale >= 0.1 && Scale <= 8))
+        return std::nullopt;
+    return Scale;
+}
 
 std::optional<std::string> ViewButtonName(const std::string& View) {
     if (View == "front")
@@ -75,6 +94,9 @@ std::optional<TRequest> ReadRequest(const std::vector<std::string>& Arguments) {
             if (++Index == Arguments.size() || !(Request.View = ViewButtonName(Arguments[Index])))
                 return std::nullopt;
             Request.ViewName = Arguments[Index];
+        } else if (Argument == "--scale") {
+            if (++Index == Arguments.size() || !(Request.Scale = ScaleOf(Arguments[Index])))
+                return std::nullopt;
         } else if (Request.Command.empty()) {
             Request.Command = Argument;
         } else {
@@ -83,7 +105,7 @@ std::optional<TRequest> ReadRequest(const std::vector<std::string>& Arguments) {
     }
     const size_t Count = Request.Operands.size();
     const bool Png = Request.Command == "png" && Count == 2;
-    const bool Dump = Request.Command == "dump" && Count >= 1 && !Request.Stats;
+    const bool Dump = Request.Command == "dump" && Count >= 1 && !Request.Stats && !Request.Scale;
     if (!Png && !Dump)
         return std::nullopt;
     return Request;
@@ -215,7 +237,9 @@ void SavePicture(const TRequest& Request) {
     Card.resize(Card.width(), std::max(Card.height(), Card.pnFigureStats().height()));
     QApplication::processEvents();
     const QString File = QString::fromLocal8Bit(Request.Operands[1].c_str());
-    if (!Card.grab().save(File, "PNG"))
+    // Named by its caption strip: a picture has no title bar.
+    const QImage Picture = DrawCardPicture(Card, Request.Scale.value_or(1), true);
+    if (!Picture.save(File, "PNG"))
         throw std::runtime_error("Cannot create file " + Request.Operands[1]);
 }
 

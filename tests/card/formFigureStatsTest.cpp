@@ -1,6 +1,7 @@
 #include "card/formFigureStatsDef.h"
 
 #include "card/AbilityListItem.h"
+#include "card/CardPicture.h"
 #include "data/AbilityLook.h"
 #include "data/ConfigDef.h"
 #include "data/Exceptions.h"
@@ -27,6 +28,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -446,6 +448,39 @@ TEST(AbilityListItem, IsDrawnInItsAbilitysColours) {
         EXPECT_EQ(Drawn.Background, Case.Background) << Case.Ability;
         EXPECT_EQ(Drawn.WhiteText, Case.WhiteText) << Case.Ability;
         EXPECT_EQ(AbilityBitmapName(Case.Ability), Case.Bitmap);
+    }
+}
+
+// The saver sizes its cards by the largest card alone, T102's: no figure's card is larger.
+TEST_F(FigureCard, NoFiguresCardAloneIsLargerThanTheLargestCard) {
+    Card->ShowCardAlone();
+    const TFigListMaster& Master = GetGame()->GetMasterList();
+    QSize Largest;
+    for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index) {
+        Card->ShowFigure(Master.FigureAt(Index), true);
+        Largest = Largest.expandedTo(Card->size());
+    }
+    EXPECT_EQ(Largest, TformFigureStats::LargestCardAlone);
+}
+
+// The card as a picture: at 1 without its caption exactly the window as it shows; at any scale
+// the window's size times the scale, rounded up, with the caption strip above when asked for.
+TEST_F(FigureCard, IsDrawnAsAPictureAtAnyScale) {
+    Card->ShowCardAlone();
+    Card->show();
+    Show("R001");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DrawCardPicture(*Card, 1, false),
+              Card->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QSize Captioned = Card->size() + QSize(0, 22);
+    for (const double Scale : {0.32, 1.0, 1.5, 2.0}) {
+        const QImage Picture = DrawCardPicture(*Card, Scale, true);
+        EXPECT_EQ(Picture.size(), QSize(std::ceil(Captioned.width() * Scale),
+                                        std::ceil(Captioned.height() * Scale)))
+            << Scale;
+        EXPECT_EQ(Picture.devicePixelRatio(), Scale);
+        // The strip's leather along its top.
+        EXPECT_EQ(Picture.pixel(Picture.width() - 2, 1), qRgb(92, 56, 34)) << Scale;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "CardPath.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -7,9 +8,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Three pixels a tick: a card at a bounce stands at most this far beyond the edge.
-constexpr int BounceStep = 3;
-constexpr int LeastTravel = 300;
+// A card at a bounce stands at most a step beyond the edge: three pixels a tick at its design
+// width or below, six at up to twice that width.
+constexpr int DesignWidth = 506;
+
+int BounceStep(const TCardSighting& Card) {
+    return Card.Width > DesignWidth ? 6 : 3;
+}
+// A card crosses a small window more slowly, at its smaller scale: a quarter of the window's
+// width and height will do there.
+int LeastTravel(int Width, int Height) {
+    return std::min(300, (Width + Height) / 4);
+}
 constexpr int StillDistance = 6;
 constexpr auto StillTime = 2s;
 
@@ -18,8 +28,9 @@ int Distance(const TCardSighting& From, const TCardSighting& To) {
 }
 
 bool Inside(const TCardSighting& Card, int Width, int Height) {
-    return Card.X >= -BounceStep && Card.Y >= -BounceStep &&
-           Card.X + Card.Width <= Width + BounceStep && Card.Y + Card.Height <= Height + BounceStep;
+    const int Step = BounceStep(Card);
+    return Card.X >= -Step && Card.Y >= -Step && Card.X + Card.Width <= Width + Step &&
+           Card.Y + Card.Height <= Height + Step;
 }
 
 // Whether the card moved away from where it stood at From within the time that follows; true
@@ -75,7 +86,7 @@ testing::AssertionResult DriftsInside(const std::vector<TCardSighting>& Path, in
         if (Index > 0)
             Travel += Distance(Path[Index - 1], Path[Index]);
     }
-    if (Travel < LeastTravel)
+    if (Travel < LeastTravel(Width, Height))
         return testing::AssertionFailure() << "the card travelled only " << Travel << " px, from "
                                            << testing::PrintToString(Path.front()) << " to "
                                            << testing::PrintToString(Path.back());

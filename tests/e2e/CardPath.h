@@ -25,7 +25,8 @@ std::vector<TCardSighting> FollowCard(const std::function<std::optional<TCardSig
                                       std::chrono::milliseconds Duration);
 
 // Whether the card drifted as a player expects in an area of Width x Height: it travelled
-// hundreds of pixels, never stayed within a few pixels of one spot for two seconds, and stood
-// inside the area all the time but for the step a bounce takes beyond an edge.
+// hundreds of pixels (a quarter of the width and height of a small area), never stayed within a few
+// pixels of one spot for two seconds, and stood inside the area all the time but for the step a
+// bounce takes beyond an edge.
 testing::AssertionResult DriftsInside(const std::vector<TCardSighting>& Path, int Width,
                                       int Height);

@@ -3,6 +3,7 @@
 #include "SaverTest.h"
 #include "tests/support/Eventually.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 800;
+constexpr unsigned long CaptionGround = 0x5c3822;
 
 // A window handed over as XScreenSaver hands one: at its place on the screen, or inside another
 // window (as the settings program's preview is), or the root window itself.
@@ -95,6 +97,18 @@ protected:
         return TCardSighting{{}, Saver->X + Card->X, Saver->Y + Card->Y, Card->Width, Card->Height};
     }
 
+    // Nobody draws a title bar in the daemon's window: the card's top rows are its caption
+    // strip, in the leather of the card's headings.
+    bool HasCaptionStrip() {
+        const std::optional<TTopWindow> Saver = SaverWindow();
+        const std::optional<TTopWindow> Card =
+            Saver ? FirstMapped(X().ChildWindows(Saver->Id)) : std::nullopt;
+        if (!Card)
+            return false;
+        const TPixels Top = X().WindowPixels(Card->Id, 0, 1, Card->Width, 1);
+        return !Top.empty() && std::ranges::count(Top[0], CaptionGround) > Card->Width * 3 / 4;
+    }
+
     std::unique_ptr<TProbeWindow> Outer;
     std::unique_ptr<TProbeWindow> Given;
 };
@@ -110,6 +124,7 @@ TEST_P(HackDrift, TheCardCrossesTheWindowAndTurnsAtItsEdges) {
     }
     EXPECT_TRUE(
         DriftsInside(FollowCard([&] { return ShownCard(); }, 8s), AreaWidth(), AreaHeight()));
+    EXPECT_TRUE(HasCaptionStrip());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                    .Width = 1200,
                    .Height = 750,
                    .FromEnvironment = true},
-        TDriftCase{.Name = "RootWindow"}),
+        TDriftCase{.Name = "RootWindow"},
+        // The previews of settings programs: the card shrinks to fit, caption strip and all.
+        TDriftCase{.Name = "OldPreview", .X = 300, .Y = 200, .Width = 400, .Height = 300},
+        TDriftCase{.Name = "SmallestPreview", .X = 300, .Y = 200, .Width = 320, .Height = 240}),
     [](const testing::TestParamInfo<TDriftCase>& Info) { return Info.param.Name; });
 
 } // namespace

@@ -13,9 +13,10 @@
 namespace {
 
 // Wider and taller than the saver window's design size and than every card (506 wide, at most
-// 652 high), so that each card fits; narrow, so that a card meets both side edges within seconds.
+// 652 high and a caption strip of 22) with a tenth to spare, so that the cards keep their design
+// size; narrow, so that a card meets both side edges within seconds.
 constexpr int ScreenWidth = 600;
-constexpr int ScreenHeight = 720;
+constexpr int ScreenHeight = 760;
 // The saver window's design size: the first card's place is drawn within the screen less this.
 constexpr int DesignWidth = 579;
 constexpr int DesignHeight = 716;

@@ -202,6 +202,11 @@ unsigned long TTestDisplay::FocusedWindow() {
     return Focus;
 }
 
+TPixels TTestDisplay::WindowPixels(unsigned long Window, int X, int Y, int Width, int Height) {
+    TVanishedWindowsIgnored Guard;
+    return ReadPixels(FDisplay, Window, X, Y, Width, Height);
+}
+
 TPixels TTestDisplay::ScreenPixels(int X, int Y, int Width, int Height) {
     TVanishedWindowsIgnored Guard;
     const int Screen = DefaultScreen(FDisplay);

@@ -65,6 +65,8 @@ public:
     unsigned long FocusedWindow();
     // What the screen shows in the rectangle, clipped to the screen.
     TPixels ScreenPixels(int X, int Y, int Width, int Height);
+    // What Window shows in the rectangle, in its own coordinates; empty when it is gone.
+    TPixels WindowPixels(unsigned long Window, int X, int Y, int Width, int Height);
 
     // Sends WM_DELETE_WINDOW to Window.
     void RequestClose(unsigned long Window);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -64,11 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TBounceCase{"WiderThanScreenMovingHigh", -1, 801, 1, {-3, -2}}),
     NamedByName);
 
-// A card of Card's size drifting in Area.
+// A card of Card's size, drawn at Scale, drifting in Area.
 struct TDriftCase {
     const char* Name;
     QRect Area;
     QSize Card;
+    double Scale = 1;
 };
 
 void PrintTo(const TDriftCase& Case, std::ostream* Out) {
@@ -79,28 +81,33 @@ const auto DriftCases = testing::Values(
     TDriftCase{"Screen", QRect(0, 0, 1024, 768), QSize(320, 560)},
     TDriftCase{"MonitorRightOfAnother", QRect(1920, 0, 1280, 1024), QSize(506, 652)},
     TDriftCase{"MonitorAboveAndLeft", QRect(-1280, -1024, 1280, 1024), QSize(400, 600)},
-    TDriftCase{"DaemonWindow", QRect(0, 0, 700, 740), QSize(506, 652)});
+    TDriftCase{"DaemonWindow", QRect(0, 0, 700, 740), QSize(506, 652)},
+    TDriftCase{"SmallestPreview", QRect(0, 0, 320, 240), QSize(164, 218), 0.3237},
+    TDriftCase{"UltraHd", QRect(0, 0, 3840, 2160), QSize(1012, 1348), 2});
 
 class SaverMotionDrift : public testing::TestWithParam<TDriftCase> {};
 
-// The card follows its step tick after tick; a step changes only where the card stands beyond
-// the edge it moves towards, and only to turn back.
+// The card follows its step, at its scale, tick after tick; a step changes only where the card
+// stands beyond the edge it moves towards, and only to turn back.
 TEST_P(SaverMotionDrift, TravelsTurnsAtEveryEdgeAndNeverLeavesTheArea) {
     const TDriftCase& Case = GetParam();
     const QRect& Area = Case.Area;
     SetRandSeed(11);
-    TSaverMotion Motion(Area);
+    TSaverMotion Motion(Area, Case.Scale);
     QRect Card = Motion.PlaceFirst(Case.Card);
     ASSERT_TRUE(Area.contains(Card));
+    QPointF Exact = Card.topLeft();
+    const int Beyond = static_cast<int>(std::ceil(3 * Case.Scale));
     std::set<std::string> TurnedAt;
-    for (int Tick = 0; Tick < 5000; ++Tick) {
+    for (int Tick = 0; Tick < 20000; ++Tick) {
         const QPoint Step = Motion.Step();
         ASSERT_TRUE(Step.x() != 0 && Step.y() != 0) << "tick " << Tick;
-        const QRect Before = Card;
+        Exact += QPointF(Step) * Case.Scale;
         Card = Motion.Tick();
-        ASSERT_EQ(Card, Before.translated(Step)) << "tick " << Tick;
+        ASSERT_EQ(Card, QRect(Exact.toPoint(), Case.Card)) << "tick " << Tick;
         // At most one step beyond an edge.
-        ASSERT_TRUE(Area.adjusted(-3, -3, 3, 3).contains(Card)) << "tick " << Tick;
+        ASSERT_TRUE(Area.adjusted(-Beyond, -Beyond, Beyond, Beyond).contains(Card))
+            << "tick " << Tick;
         const QPoint Turned = Motion.Step();
         if (Turned.x() != Step.x()) {
             const bool AtLeft = Step.x() < 0;
@@ -122,18 +129,18 @@ TEST_P(SaverMotionDrift, TravelsTurnsAtEveryEdgeAndNeverLeavesTheArea) {
     EXPECT_EQ(TurnedAt, (std::set<std::string>{"bottom", "left", "right", "top"}));
 }
 
-// By the design size (579 x 716) rather than the card's: anywhere in the area less that size,
-// and inside the area also where the area is smaller.
+// By the design size (579 x 716) at the scale rather than the card's: anywhere in the area less
+// that size, and inside the area also where the area is smaller.
 TEST_P(SaverMotionDrift, PlacesTheFirstCardAtRandomInsideTheAreaLessTheDesignSize) {
     const TDriftCase& Case = GetParam();
     const QRect& Area = Case.Area;
-    const int RoomX = std::max(Area.width() - 579, 1);
-    const int RoomY = std::max(Area.height() - 716, 1);
+    const int RoomX = std::max(Area.width() - qRound(579 * Case.Scale), 1);
+    const int RoomY = std::max(Area.height() - qRound(716 * Case.Scale), 1);
     std::set<int> Xs;
     std::set<int> Ys;
     for (uint32_t Seed = 1; Seed <= SeedCount; ++Seed) {
         SetRandSeed(Seed);
-        const QRect Card = TSaverMotion(Area).PlaceFirst(Case.Card);
+        const QRect Card = TSaverMotion(Area, Case.Scale).PlaceFirst(Case.Card);
         ASSERT_TRUE(Area.contains(Card)) << "seed " << Seed;
         Xs.insert(Card.left() - Area.left());
         Ys.insert(Card.top() - Area.top());
@@ -155,6 +162,20 @@ TEST(SaverMotionFirstPlace, InAnAreaSmallerThanTheDesignSizeIsItsTopLeft) {
         SetRandSeed(Seed);
         EXPECT_EQ(TSaverMotion(Area).PlaceFirst(QSize(320, 560)), QRect(100, 50, 320, 560));
     }
+}
+
+// The saver tells the motion where the card stands before every tick; at a small scale a step is
+// less than a pixel, and such steps must add up rather than be lost at every telling.
+TEST(SaverMotionScaled, StepsOfLessThanAPixelAddUp) {
+    SetRandSeed(5);
+    TSaverMotion Motion(QRect(0, 0, 320, 240), 0.3);
+    Motion.SetCard(QRect(100, 10, 164, 218));
+    const int SpeedX = Motion.Step().x();
+    for (int Tick = 0; Tick < 10; ++Tick) {
+        Motion.SetCard(Motion.Card());
+        Motion.Tick();
+    }
+    EXPECT_EQ(Motion.Card().x(), 100 + qRound(10 * 0.3 * SpeedX));
 }
 
 // The page swap: the next card takes the place one step ahead of the current one and goes on

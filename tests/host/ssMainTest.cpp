@@ -29,7 +29,7 @@ const std::set<int> AllSpeeds = {-3, -2, -1, 1, 2};
 // panel, it is 100 pixels narrower.
 class TFakeCard : public QWidget, public ISaverCard {
 public:
-    explicit TFakeCard(int Width) { resize(Width, 200); }
+    TFakeCard(int Width, const TCardLook& Look) : Look(Look) { resize(Width, 200); }
     QWidget& Window() override { return *this; }
     void ShowCardAlone() override {
         resize(width() - 100, height());
@@ -38,6 +38,7 @@ public:
     void ShowFigure(int FigureIndex, bool) override { Shown.push_back(FigureIndex); }
     void QueueFigure(int FigureIndex) override { Queued.push_back(FigureIndex); }
 
+    TCardLook Look;
     bool ShownAlone = false;
     std::vector<int> Shown;
     std::vector<int> Queued;
@@ -48,8 +49,10 @@ class TFakeDeck : public ISaverDeck {
 public:
     int FigureCount() const override { return 6; }
     bool IsVariant(int FigureIndex) const override { return FigureIndex % 2 == 1; }
-    TSaverCardRef NewCard() override {
-        auto* Card = new TFakeCard(CardWidths[Cards.size() % CardWidths.size()]);
+    // Small enough for the scale to stay 1 on the test screen.
+    QSize LargestCard(bool Caption) const override { return {320, Caption ? 220 : 200}; }
+    TSaverCardRef NewCard(const TCardLook& Look) override {
+        auto* Card = new TFakeCard(CardWidths[Cards.size() % CardWidths.size()], Look);
         Cards.emplace_back(Card);
         return TSaverCardRef(Card);
     }
@@ -221,8 +224,9 @@ TEST_F(ScrnFrmCardTest, ShowsOneCardAndPreparesTheNextOne) {
     EXPECT_TRUE(AllPicksAreBaseFigures(Card(1).Queued));
     for (size_t Index : {0u, 1u}) {
         EXPECT_TRUE(Card(Index).ShownAlone);
-        // Both get the wider card area: 420 less the 100 of panel and splitter.
-        EXPECT_EQ(Card(Index).width(), 320);
+        EXPECT_EQ(Card(Index).Look.Scale, 1);
+        // Nobody draws a title bar on this display: the cards name their figures.
+        EXPECT_TRUE(Card(Index).Look.Caption);
         EXPECT_TRUE(Card(Index).windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(Card(Index).windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     }
@@ -297,10 +301,10 @@ TEST_F(ScrnFrmCardTest, ClosingReleasesBothCards) {
 // The second card window cannot be made (its preferences fail to read, say).
 class TOneCardDeck : public TFakeDeck {
 public:
-    TSaverCardRef NewCard() override {
+    TSaverCardRef NewCard(const TCardLook& Look) override {
         if (!Cards.empty())
             throw Exception("config.xml: Invalid XML: the file holds no element");
-        return TFakeDeck::NewCard();
+        return TFakeDeck::NewCard(Look);
     }
 };
 
