@@ -203,6 +203,7 @@ void TformFigureStats::ShowFigure(const IFigurePtr& Figure, bool Force) {
         ~TFilling() {
             Form.FUpdating = false;
             Form.pnFigureStats().show();
+            emit Form.Filled();
         }
     } Filling{*this};
 

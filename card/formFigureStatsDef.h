@@ -51,6 +51,10 @@ public:
     // longest figure's card (T102).
     static constexpr QSize LargestCardAlone{506, 652};
 
+signals:
+    // A figure was drawn on the card, or the card emptied, also where the drawing failed.
+    void Filled();
+
 protected:
     void resizeEvent(QResizeEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
