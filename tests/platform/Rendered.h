@@ -10,9 +10,11 @@
 
 #include <cstdlib>
 
-// What Widget paints, its children included, over Background.
-inline QImage Rendered(QWidget& Widget, const QColor& Background = Qt::white) {
-    QImage Target(Widget.size(), QImage::Format_RGB32);
+// What Widget paints, its children included, over Background, at Scale pixels a side to each of
+// its own (as a picture of that device pixel ratio).
+inline QImage Rendered(QWidget& Widget, const QColor& Background = Qt::white, double Scale = 1) {
+    QImage Target((QSizeF(Widget.size()) * Scale).toSize(), QImage::Format_RGB32);
+    Target.setDevicePixelRatio(Scale);
     Target.fill(Background);
     Widget.render(&Target, QPoint(), QRegion(), QWidget::DrawChildren);
     return Target;
