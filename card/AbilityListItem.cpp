@@ -51,6 +51,8 @@ void DrawAbilityItem(QPainter& Canvas, const QRect& Rect, TFigStats Ability, con
     QImage Bitmap;
     LoadResourceBitmap(Bitmap, AbilityBitmapName(Ability));
     const QRect Icon(Rect.left(), Rect.top(), Rect.height(), Rect.height());
+    // A bitmap of twice the pixels is drawn at the list's scale, which may lie between.
+    Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
     Canvas.drawImage(Icon, Look.Circle ? WithoutBottomLeftColour(Bitmap) : Bitmap);
 
     const QRect TextRect = Rect.adjusted(Icon.width() + 4, 0, 0, 0);

@@ -28,6 +28,9 @@ constexpr int LargestPhotograph = 4096;
 // Such a photograph, stored as a JPEG of the best quality, takes a few megabytes.
 constexpr TReadLimit PhotographLimit{16 << 20, "a photograph takes"};
 
+// The density of the pictures UsePictureScale asked for.
+int PictureDensity = 1;
+
 QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& Source) {
     QImage Picture;
     if (!Picture.loadFromData(Bytes, Format))
@@ -35,14 +38,25 @@ QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& S
     return Picture;
 }
 
-// The resource Name decoded; nothing when the executable does not carry it. One lookup: the
-// card asks for dozens of pictures each time it is filled.
+// The resource Name decoded at the picture density; nothing when the executable does not carry
+// it. One lookup: the card asks for dozens of pictures each time it is filled.
 std::optional<QImage> ResourcePicture(const std::string& Name, TResourceKind Kind,
                                       const char* Format) {
-    const std::optional<QByteArray> Bytes = TryLoadResourceBytes(Name, Kind);
-    if (!Bytes)
+    const std::optional<TResourceAtDensity> Found = TryLoadResourceAt(Name, Kind, PictureDensity);
+    if (!Found)
         return std::nullopt;
-    return Decoded(*Bytes, Format, "resource " + Name);
+    QImage Picture = Decoded(Found->Bytes, Format, "resource " + Name);
+    Picture.setDevicePixelRatio(Found->Density);
+    return Picture;
+}
+
+// The picture that stands in for a missing one; raises EResNotFound should the executable lack
+// it.
+QImage SubstitutePicture() {
+    std::optional<QImage> Picture = ResourcePicture(Substitute, RT_RCDATA, "JPG");
+    if (!Picture)
+        throw EResNotFound(Substitute);
+    return std::move(*Picture);
 }
 
 // The entry of Folder called Name without regard to case; of several, the first in code order,
@@ -104,12 +118,16 @@ void LoadBuiltInPicture(TImage& Image, const IFigure& Figure) {
 
 } // namespace
 
+void UsePictureScale(double Scale) {
+    PictureDensity = Scale > 1 ? 2 : 1;
+}
+
 bool LoadResourceGraphic(QImage& Graphic, const std::string& Name) {
     if (std::optional<QImage> Picture = ResourcePicture(Name, RT_RCDATA, "JPG")) {
         Graphic = std::move(*Picture);
         return true;
     }
-    Graphic = Decoded(LoadResourceBytes(Substitute, RT_RCDATA), "JPG", "resource " + Substitute);
+    Graphic = SubstitutePicture();
     return false;
 }
 
@@ -120,7 +138,7 @@ bool LoadResourceBitmap(QImage& Bitmap, const std::string& Name) {
             return true;
         }
     }
-    LoadResourceGraphic(Bitmap, Substitute);
+    Bitmap = SubstitutePicture();
     return false;
 }
 
@@ -128,7 +146,7 @@ bool LoadImageResource(TImage& Image, const std::string& Name, bool AsBitmap) {
     QImage Picture;
     const bool Found =
         AsBitmap ? LoadResourceBitmap(Picture, Name) : LoadResourceGraphic(Picture, Name);
-    Image.resize(Picture.size());
+    Image.resize(LogicalSize(Picture));
     Image.SetPicture(Picture, Name, AsBitmap && Found);
     Image.setVisible(Found);
     return Found;

@@ -12,6 +12,11 @@ class TImage;
 // Finding the card's pictures by name: resources of the executable (names compared without
 // regard to case) and the photographs of the pics folder.
 
+// The scale the run's cards are drawn at, set before they are made: above 1 the card's pictures
+// come from the art drawn at twice the pixels a side, as pictures of device pixel ratio 2 that
+// take the room of their originals; a picture carried only once comes as it is. 1 until set.
+void UsePictureScale(double Scale);
+
 // Decodes the JPEG resource Name into Graphic. A missing resource is no error: Graphic gets the
 // 5 x 5 substitute picture INA_JPG and the result is false. Undecodable data raises
 // EInvalidGraphic.
@@ -22,8 +27,8 @@ bool LoadResourceGraphic(QImage& Graphic, const std::string& Name);
 bool LoadResourceBitmap(QImage& Bitmap, const std::string& Name);
 
 // Gives Image the picture resource Name (a bitmap when AsBitmap, else a JPEG) and the picture's
-// size, and shows it; a missing picture leaves it hidden with the substitute. Returns whether
-// Name was found.
+// logical size, and shows it; a missing picture leaves it hidden with the substitute. Returns
+// whether Name was found.
 bool LoadImageResource(TImage& Image, const std::string& Name, bool AsBitmap = false);
 
 // Shows or hides Control; a shown one comes in front of its siblings.

@@ -29,7 +29,7 @@ TImage* TDrawManager::NewCellImage(QWidget* Anchor, bool Wide, bool Centre) {
     Image->SetShowHint(true);
     Image->OnMouseMove = FOnMouseMove;
     Image->SetPicture(Wide ? FWideBlank : FBlank, Wide ? WideBlankName : BlankName);
-    Image->resize(Image->Picture().size());
+    Image->resize(LogicalSize(Image->Picture()));
     Image->lower();
     Image->show();
     if (Anchor) {
@@ -43,7 +43,7 @@ TImage* TDrawManager::NewCellImage(QWidget* Anchor, bool Wide, bool Centre) {
 
 void TDrawManager::SetBlankPicture(TImage& Cell) const {
     Cell.SetPicture(FBlank, BlankName);
-    Cell.resize(FBlank.size());
+    Cell.resize(LogicalSize(FBlank));
 }
 
 TLabel* TDrawManager::NewValueLabel(int Width) {

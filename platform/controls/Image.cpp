@@ -28,6 +28,10 @@ void TImage::SetTransparent(bool Transparent) {
     UpdateShown();
 }
 
+QSize LogicalSize(const QImage& Picture) {
+    return Picture.deviceIndependentSize().toSize();
+}
+
 QImage WithoutBottomLeftColour(const QImage& Bitmap) {
     if (Bitmap.isNull())
         return Bitmap;
@@ -49,7 +53,7 @@ void TImage::UpdateShown() {
 QRect TImage::PictureRect() const {
     if (FStretch)
         return rect();
-    QRect Place(QPoint(0, 0), FShown.size());
+    QRect Place(QPoint(0, 0), LogicalSize(FShown));
     if (FCenter)
         Place.moveTo((width() - Place.width()) / 2, (height() - Place.height()) / 2);
     return Place;
@@ -59,6 +63,7 @@ void TImage::paintEvent(QPaintEvent* /*Event*/) {
     if (FShown.isNull())
         return;
     QPainter Painter(this);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Painter.drawImage(PictureRect(), FShown);
 }
 

@@ -7,14 +7,19 @@
 
 #include <string>
 
+// The room Picture takes on a form: its pixels over its device pixel ratio, so that a picture of
+// twice the pixels a side takes the room of its original.
+QSize LogicalSize(const QImage& Picture);
+
 // Bitmap with every pixel of its bottom-left pixel's colour see-through, as transparent bitmaps
 // are drawn.
 QImage WithoutBottomLeftColour(const QImage& Bitmap);
 
-// A picture on a form, drawn at its own size from the top-left corner, centred, or stretched over
-// the control. Nothing of the control outside the picture is painted. A transparent image leaves
-// out the bottom-left colour of a bitmap picture, so that the card shows through around a marker;
-// JPEG pictures are always drawn whole.
+// A picture on a form, drawn at its own logical size from the top-left corner, centred, or
+// stretched over the control, resampled smoothly where its pixels do not meet the screen's one to
+// one. Nothing of the control outside the picture is painted. A transparent image leaves out the
+// bottom-left colour of a bitmap picture, so that the card shows through around a marker; JPEG
+// pictures are always drawn whole.
 class TImage : public QWidget, public TControl {
     Q_OBJECT
 

@@ -17,15 +17,31 @@ namespace {
 
 constexpr std::array AllKinds{RT_BITMAP, RT_RCDATA, RT_STRING};
 
-QString FolderOf(TResourceKind Kind) {
-    return ":/" + FromAnsi(ResourceKindName(Kind)) + "/";
+QString FolderOf(TResourceKind Kind, int Density = 1) {
+    return ":" + ResourcePrefix(Kind, Density) + "/";
+}
+
+QString FindResourceAt(const std::string& Name, TResourceKind Kind, int Density) {
+    const QString Path = FolderOf(Kind, Density) + FromAnsi(Name).toUpper();
+    return !Name.empty() && QFile::exists(Path) ? Path : QString();
+}
+
+std::optional<QByteArray> ReadResource(const QString& Path) {
+    QFile Resource(Path);
+    if (Path.isEmpty() || !Resource.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return Resource.readAll();
 }
 
 } // namespace
 
+QString ResourcePrefix(TResourceKind Kind, int Density) {
+    const QString Folder = "/" + FromAnsi(ResourceKindName(Kind));
+    return Density == 1 ? Folder : Folder + "@" + QString::number(Density) + "x";
+}
+
 QString FindResourceA(const std::string& Name, TResourceKind Kind) {
-    const QString Path = FolderOf(Kind) + FromAnsi(Name).toUpper();
-    return !Name.empty() && QFile::exists(Path) ? Path : QString();
+    return FindResourceAt(Name, Kind, 1);
 }
 
 QByteArray LoadResourceBytes(const std::string& Name, TResourceKind Kind) {
@@ -36,10 +52,18 @@ QByteArray LoadResourceBytes(const std::string& Name, TResourceKind Kind) {
 }
 
 std::optional<QByteArray> TryLoadResourceBytes(const std::string& Name, TResourceKind Kind) {
-    QFile Resource(FindResourceA(Name, Kind));
-    if (Resource.fileName().isEmpty() || !Resource.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return Resource.readAll();
+    return ReadResource(FindResourceA(Name, Kind));
+}
+
+std::optional<TResourceAtDensity> TryLoadResourceAt(const std::string& Name, TResourceKind Kind,
+                                                    int Density) {
+    if (Density != 1) {
+        if (std::optional<QByteArray> Bytes = ReadResource(FindResourceAt(Name, Kind, Density)))
+            return TResourceAtDensity{std::move(*Bytes), Density};
+    }
+    if (std::optional<QByteArray> Bytes = TryLoadResourceBytes(Name, Kind))
+        return TResourceAtDensity{std::move(*Bytes), 1};
+    return std::nullopt;
 }
 
 std::vector<TResourceName> EnumResourceNames() {

@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace {
+
+int Density = 1;
+
+} // namespace
+
 void SeedFrom(const QString& Text) {
     // FNV-1a: stable across runs and platforms, unlike qHash.
     uint32_t Hash = 2166136261u;
@@ -26,8 +32,17 @@ double RandomUnit() {
     return RandomBetween(0, 100001) / 100000.0;
 }
 
+void SetDrawingDensity(int PixelsPerUnit) {
+    Density = PixelsPerUnit;
+}
+
+int DrawingDensity() {
+    return Density;
+}
+
 QImage NewPicture(int Width, int Height, const QColor& Fill) {
-    QImage Picture(Width, Height, QImage::Format_RGB32);
+    QImage Picture(Width * Density, Height * Density, QImage::Format_RGB32);
+    Picture.setDevicePixelRatio(Density);
     Picture.fill(Fill);
     return Picture;
 }
@@ -40,7 +55,7 @@ void StartPainter(QPainter& Painter, QImage& Picture) {
 }
 
 QRectF FullRect(const QImage& Picture) {
-    return QRectF(0, 0, Picture.width(), Picture.height());
+    return QRectF(QPointF(0, 0), Picture.deviceIndependentSize());
 }
 
 QPen RoundPen(const QColor& Colour, double Width) {

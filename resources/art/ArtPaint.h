@@ -30,11 +30,17 @@ int RandomIn(int Low, int High);
 // A fraction drawn from 0 to 1.
 double RandomUnit();
 
-// A fresh picture of the given size filled with one colour.
+// Every picture is painted in units, the pixels of the card at its own size. The drawing density
+// is how many pixels a side a unit takes: 1 for the card at its own size, 2 for a card drawn
+// larger. 1 until set.
+void SetDrawingDensity(int Density);
+int DrawingDensity();
+
+// A fresh picture Width x Height units in size, at the drawing density, filled with one colour.
 QImage NewPicture(int Width, int Height, const QColor& Fill);
-// A painter on Picture with smooth edges.
+// A painter on Picture with smooth edges, painting in units.
 void StartPainter(QPainter& Painter, QImage& Picture);
-// The whole of Picture.
+// The whole of Picture, in units.
 QRectF FullRect(const QImage& Picture);
 
 // A pen with round ends and corners, for outlines and strokes.

@@ -14,21 +14,29 @@ struct TArtPicture {
     QString Name; // resource name in capitals
     TResourceType Type;
     TPictureFormat Format;
-    QImage Image;
+    QImage Image; // its device pixel ratio is the density it was drawn at
+
+    int Density() const { return qRound(Image.devicePixelRatio()); }
 };
 
-// Collects every drawn picture, then writes the files, the resource collection that lists them
-// under one prefix per resource type, and hands the pictures to the contact sheet.
+// Collects every drawn picture, then writes the files and the resource collection that lists them
+// under one prefix per resource type and density, and hands the pictures to the contact sheet.
 class TArtWriter {
 public:
     void Add(const QString& Name, TResourceType Type, TPictureFormat Format, const QImage& Image);
     void AddJpeg(const QString& Name, const QImage& Image);
 
-    const std::vector<TArtPicture>& Pictures() const { return FPictures; }
+    // The pictures drawn at Density, in the order drawn.
+    std::vector<TArtPicture> PicturesAt(int Density) const;
 
     // Writes each picture and the resource collection into Folder; raises EFCreateError.
     void Save(const QString& Folder, const QString& CollectionName) const;
-    qint64 TotalBytes(const QString& Folder) const;
+    // The bytes the files of the pictures drawn at Density take in Folder.
+    qint64 TotalBytes(const QString& Folder, int Density) const;
+
+    // What the name of a file drawn at Density ends in before its extension: nothing at 1,
+    // "@2x" at 2.
+    static QString DensitySuffix(int Density);
 
 private:
     static QString FileName(const TArtPicture& Picture);

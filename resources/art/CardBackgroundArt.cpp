@@ -17,19 +17,26 @@ constexpr int Height = 945;
 
 void TCardBackgroundArt::Draw(TArtWriter& Writer) const {
     SeedFrom("RVBG1_JPG");
-    const QImage Broad = Relief(18, 17, Width, Height);
-    const QImage Fine = Relief(140, 130, Width, Height);
     QImage Picture = NewPicture(Width, Height, ArtColour::Parchment);
-    for (int Y = 0; Y < Height; ++Y) {
+    const QSize Pixels = Picture.size();
+    const QImage Broad = Relief(18, 17, Pixels);
+    const QImage Fine = Relief(140, 130, Pixels);
+    // One grain a unit whatever the density, so that the fibres and stains drawn after it take the
+    // same random numbers and lie in the same places.
+    const QImage Grain = RandomGrid(Width, Height, 0, 100).scaled(Pixels);
+    const double Density = DrawingDensity();
+    for (int Y = 0; Y < Pixels.height(); ++Y) {
         auto* Line = reinterpret_cast<QRgb*>(Picture.scanLine(Y));
         const uchar* BroadLine = Broad.constScanLine(Y);
         const uchar* FineLine = Fine.constScanLine(Y);
-        for (int X = 0; X < Width; ++X) {
+        const uchar* GrainLine = Grain.constScanLine(Y);
+        for (int X = 0; X < Pixels.width(); ++X) {
             // Darker towards the card's top and left edges, like handled paper.
-            const double Edge = std::min(X, Y) < 40 ? (40 - std::min(X, Y)) / 40.0 : 0;
+            const double FromEdge = std::min(X, Y) / Density;
+            const double Edge = FromEdge < 40 ? (40 - FromEdge) / 40.0 : 0;
             const double Light = 1 + 0.06 * (BroadLine[X] - 128) / 128.0 +
                                  0.03 * (FineLine[X] - 128) / 128.0 +
-                                 0.012 * (RandomIn(0, 100) - 50) / 50.0 - 0.10 * Edge * Edge;
+                                 0.012 * (GrainLine[X] - 50) / 50.0 - 0.10 * Edge * Edge;
             const QColor Colour = Shade(ArtColour::Parchment, Light);
             Line[X] = Colour.rgb();
         }
@@ -39,14 +46,19 @@ void TCardBackgroundArt::Draw(TArtWriter& Writer) const {
     Writer.AddJpeg("RVBG1_JPG", Picture);
 }
 
-QImage TCardBackgroundArt::Relief(int GridWidth, int GridHeight, int Width, int Height) {
-    QImage Grid(GridWidth, GridHeight, QImage::Format_Grayscale8);
-    for (int Y = 0; Y < GridHeight; ++Y) {
+QImage TCardBackgroundArt::RandomGrid(int Width, int Height, int Low, int High) {
+    QImage Grid(Width, Height, QImage::Format_Grayscale8);
+    for (int Y = 0; Y < Height; ++Y) {
         uchar* Line = Grid.scanLine(Y);
-        for (int X = 0; X < GridWidth; ++X)
-            Line[X] = static_cast<uchar>(RandomIn(40, 216));
+        for (int X = 0; X < Width; ++X)
+            Line[X] = static_cast<uchar>(RandomIn(Low, High));
     }
-    return Grid.scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Grid;
+}
+
+QImage TCardBackgroundArt::Relief(int GridWidth, int GridHeight, const QSize& Pixels) {
+    return RandomGrid(GridWidth, GridHeight, 40, 216)
+        .scaled(Pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void TCardBackgroundArt::PaintFibres(QImage& Picture) {

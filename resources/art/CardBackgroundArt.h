@@ -11,8 +11,10 @@ public:
     void Draw(TArtWriter& Writer) const;
 
 private:
-    // Smooth random relief: a coarse grid of random greys scaled up to the picture's size.
-    static QImage Relief(int GridWidth, int GridHeight, int Width, int Height);
+    // Width x Height random greys from Low to High, drawn row by row.
+    static QImage RandomGrid(int Width, int Height, int Low, int High);
+    // Smooth random relief: a coarse grid of random greys scaled up to the picture's pixels.
+    static QImage Relief(int GridWidth, int GridHeight, const QSize& Pixels);
     static void PaintFibres(QImage& Picture);
     static void PaintStains(QImage& Picture);
 };

@@ -35,7 +35,7 @@ QImage AsShownOnTheCard(const TArtPicture& Picture) {
 } // namespace
 
 QSize TContactSheet::ShownSize(const QImage& Picture) {
-    const QSize Size = Picture.size();
+    const QSize Size = Picture.deviceIndependentSize().toSize();
     if (Size.width() <= 32 && Size.height() <= 32)
         return Size * 2;
     if (Size.width() > 320)

@@ -8,7 +8,8 @@
 #include <vector>
 
 // One sheet showing every drawn picture with its name, in the order drawn, for looking over the
-// whole set at once. Small pictures are shown enlarged, the card background reduced.
+// whole set at once. Small pictures are shown enlarged, the card background reduced. The sheet
+// is drawn at the drawing density, its pictures placed by their size in units.
 class TContactSheet {
 public:
     static QImage Compose(const std::vector<TArtPicture>& Pictures);

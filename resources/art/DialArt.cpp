@@ -241,7 +241,10 @@ QImage TDialArt::ListBitmap(TSymbol Symbol, const TDialColour& Colour, bool Circ
         Painter.setRenderHint(QPainter::Antialiasing, false);
         Painter.setPen(QPen(ArtColour::Ink, 1));
         Painter.setBrush(Colour.Fill);
-        Painter.drawEllipse(QRect(0, 0, ListSize - 1, ListSize - 1));
+        // Aliased at one pixel a unit, a rect of whole pixels fills the square's pixels; with
+        // finer pixels the disc is drawn where those pixels are, half a unit in.
+        const double Inset = DrawingDensity() == 1 ? 0 : 0.5;
+        Painter.drawEllipse(QRectF(Inset, Inset, ListSize - 1, ListSize - 1));
         Painter.setRenderHint(QPainter::Antialiasing, true);
     } else {
         Painter.setPen(QPen(ArtColour::Ink, 1));

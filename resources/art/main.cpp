@@ -1,7 +1,8 @@
-// tvrart: draws every picture the executables carry into a folder, with the Qt resource
-// collection that lists them and a contact sheet of the whole set.
+// tvrart: draws every picture the executables carry into a folder, at both densities, with the
+// Qt resource collection that lists them and a contact sheet of the whole set at each density.
 // Usage: tvrart OUTPUT_FOLDER MASTER_XML NO_PHOTO_LIST
 
+#include "ArtPaint.h"
 #include "ArtWriter.h"
 #include "CardBackgroundArt.h"
 #include "ContactSheet.h"
@@ -19,10 +20,10 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <array>
 #include <iostream>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -38,31 +39,47 @@ std::set<std::string> ReadNumberList(const std::string& Path) {
     return Numbers;
 }
 
-void DrawPhotographs(TArtWriter& Writer, const std::vector<IFigurePtr>& Figures,
-                     const std::set<std::string>& LeftOut) {
-    const TPhotoPlan Plan(Figures, LeftOut);
-    for (const TPhoto& Photo : Plan.Photos())
-        Writer.AddJpeg(Photo.Name, TFigurePortrait::Draw(*Photo.Figure, Photo.Size));
+// Every picture is drawn twice: for the card at its own size, and with twice the pixels a side
+// for a card drawn larger.
+constexpr std::array Densities{1, 2};
+
+void ReportPhotographs(const TPhotoPlan& Plan) {
     std::cout << "Photographs: " << Plan.Photos().size() << "; left to their sculpt's:";
     for (const std::string& Number : Plan.Missing())
         std::cout << ' ' << Number;
     std::cout << '\n';
 }
 
-void DrawAll(const QString& Folder, const std::string& MasterPath, const std::string& NoPhotoPath) {
-    TArtWriter Writer;
+// Draws every picture at Density into Writer and their contact sheet into Folder.
+void DrawAtDensity(TArtWriter& Writer, const TPhotoPlan& Plan, int Density, const QDir& Folder) {
+    SetDrawingDensity(Density);
     TCardBackgroundArt().Draw(Writer);
     TDialArt().Draw(Writer);
     TIconArt().Draw(Writer);
     TTreasureArt().Draw(Writer);
-    DrawPhotographs(Writer, TMasterFigures::Load(MasterPath), ReadNumberList(NoPhotoPath));
+    for (const TPhoto& Photo : Plan.Photos())
+        Writer.AddJpeg(Photo.Name, TFigurePortrait::Draw(*Photo.Figure, Photo.Size));
+    TContactSheet::Save(
+        Writer.PicturesAt(Density),
+        Folder.filePath("contact_sheet" + TArtWriter::DensitySuffix(Density) + ".png"));
+}
 
+void ReportSizes(const TArtWriter& Writer, const QString& Folder) {
+    for (const int Density : Densities)
+        std::cout << "Pictures at " << Density << "x: " << Writer.PicturesAt(Density).size() << ", "
+                  << Writer.TotalBytes(Folder, Density) << " bytes\n";
+}
+
+void DrawAll(const QString& Folder, const std::string& MasterPath, const std::string& NoPhotoPath) {
+    const TPhotoPlan Plan(TMasterFigures::Load(MasterPath), ReadNumberList(NoPhotoPath));
+    ReportPhotographs(Plan);
     if (!QDir().mkpath(Folder))
         throw EFCreateError(Folder.toStdString());
+    TArtWriter Writer;
+    for (const int Density : Densities)
+        DrawAtDensity(Writer, Plan, Density, QDir(Folder));
     Writer.Save(Folder, "art.qrc");
-    TContactSheet::Save(Writer.Pictures(), QDir(Folder).filePath("contact_sheet.png"));
-    std::cout << "Pictures: " << Writer.Pictures().size() << ", " << Writer.TotalBytes(Folder)
-              << " bytes\n";
+    ReportSizes(Writer, Folder);
 }
 
 } // namespace

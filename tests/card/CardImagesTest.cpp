@@ -131,7 +131,7 @@ TEST_F(FigurePicture, ComesFromTheResourceOfItsNumber) {
     Load(R"(<fig num="R003"/>)");
     EXPECT_EQ(Image.PictureName(), "R003_jpg");
     EXPECT_FALSE(Image.isHidden());
-    EXPECT_EQ(Image.size(), Image.Picture().size());
+    EXPECT_EQ(Image.size(), LogicalSize(Image.Picture()));
 }
 
 // The file replaces the resource and leaves the control's size and visibility alone.
@@ -200,7 +200,7 @@ TEST_P(BadPicsFile, IsReportedAndTheBuiltInPhotographShown) {
     EXPECT_THAT([&] { Load(R"(<fig num="R003"/>)"); },
                 ThrowsMessage<Exception>(testing::StrEq(GetParam().Message)));
     EXPECT_EQ(Image.PictureName(), "R003_jpg");
-    EXPECT_EQ(Image.size(), Image.Picture().size());
+    EXPECT_EQ(Image.size(), LogicalSize(Image.Picture()));
     EXPECT_FALSE(Image.isHidden());
 }
 
@@ -285,6 +285,47 @@ TEST_F(FigurePicture, IsHiddenWhenNeitherPhotographExists) {
     Image.show();
     Load(R"(<fig num="Q998"/>)");
     EXPECT_TRUE(Image.isHidden());
+}
+
+// For a card drawn larger the carried pictures come with twice the pixels a side, the
+// substitute too, each taking the room of its original; a player's photograph comes as it is.
+class DensePicture : public FigurePicture {
+protected:
+    DensePicture() { UsePictureScale(2); }
+    ~DensePicture() override { UsePictureScale(1); }
+};
+
+TEST_F(DensePicture, ComesAtTwiceThePixelsInTheRoomOfTheOriginal) {
+    const struct {
+        const char* Name;
+        bool AsBitmap;
+        QSize Size;
+        bool Found;
+    } Cases[] = {{"blank_jpg", false, {28, 28}, true},
+                 {"HERO_LEVEL_1", true, {20, 20}, true},
+                 {"90base_bmp", true, {65, 65}, true},
+                 {"nosuchpicture_jpg", false, {5, 5}, false},
+                 {"nosuchpicture_jpg", true, {5, 5}, false}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(LoadImageResource(Image, Case.Name, Case.AsBitmap), Case.Found);
+        EXPECT_EQ(Image.size(), Case.Size);
+        EXPECT_EQ(Image.Picture().devicePixelRatio(), 2);
+        EXPECT_EQ(Image.Picture().size(), Case.Size * 2);
+    }
+    Load(R"(<fig num="L018" sculpt="L016"/>)");
+    EXPECT_EQ(Image.PictureName(), "L016_jpg");
+    EXPECT_EQ(Image.Picture().devicePixelRatio(), 2);
+    EXPECT_EQ(Image.Picture().size(), Image.size() * 2);
+}
+
+TEST_F(DensePicture, FromThePicsFolderIsTheFilesOwn) {
+    Folder.Write("pics/R003.jpg", JpegOf({40, 30}));
+    Image.setGeometry(24, 72, 153, 153);
+    Load(R"(<fig num="R003"/>)");
+    EXPECT_EQ(Image.Picture().devicePixelRatio(), 1);
+    EXPECT_EQ(Image.Picture().size(), QSize(40, 30));
+    EXPECT_EQ(Image.geometry(), QRect(24, 72, 153, 153));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "card/CardView.h"
 
+#include "card/CardImages.h"
 #include "data/FigureDef.h"
 #include "data/XmlTree.h"
 #include "data/rvconsts.h"
+#include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBar.h"
 #include "tests/platform/QtPrinters.h"
+#include "tests/platform/Rendered.h"
 
 #include <QRect>
 #include <QWidget>
@@ -162,6 +165,62 @@ TEST_F(CardView, TheScrollBarsFollowTheViewport) {
     Horizontal.setRange(0, 100);
     Horizontal.setValue(20);
     EXPECT_EQ(View.Card().pos(), QPoint(-20, -30));
+}
+
+// A run that draws its cards larger gives them the pictures of twice the pixels: each picture
+// control keeps its place, its room and its picture's name.
+class DenseCard : public CardView {
+protected:
+    ~DenseCard() override { UsePictureScale(1); }
+
+    // A card view showing the Guild Lorekeeper, its pictures chosen for Scale.
+    TCardView& Lorekeeper(double Scale) {
+        UsePictureScale(Scale);
+        const IFigurePtr Shown =
+            Figure(R"(num="R001" name="Guild Lorekeeper" rank="Weak" faction="Atlantis Guild" )"
+                   R"(range="8" rangedtargets="1" arc="90")",
+                   4, R"(magicblast="true")");
+        TCardView& View = NewView(false);
+        View.ShowViewButtons(false);
+        View.Fill(Shown, Shown);
+        return View;
+    }
+};
+
+TEST_F(DenseCard, PictureControlsHoldTwiceThePixelsInTheSameRoom) {
+    const QList<TImage*> Plain = Lorekeeper(1).Card().findChildren<TImage*>();
+    const QList<TImage*> Dense = Lorekeeper(2).Card().findChildren<TImage*>();
+    ASSERT_EQ(Dense.size(), Plain.size());
+    for (qsizetype Index = 0; Index < Plain.size(); ++Index) {
+        const TImage& Original = *Plain[Index];
+        const TImage& Image = *Dense[Index];
+        SCOPED_TRACE(Original.objectName().toStdString());
+        EXPECT_EQ(Image.geometry(), Original.geometry());
+        EXPECT_EQ(Image.isHidden(), Original.isHidden());
+        EXPECT_EQ(Image.PictureName(), Original.PictureName());
+        if (Original.Picture().isNull())
+            continue;
+        EXPECT_EQ(Image.Picture().devicePixelRatio(), 2);
+        EXPECT_EQ(Image.Picture().size(), Original.Picture().size() * 2);
+    }
+}
+
+// Drawn at twice the pixels, the photograph and the icons are sharper than those of the card at
+// scale 1 drawn at twice the pixels (smoothly blown up): neighbouring pixels differ more. Halved
+// again, they differ from the card at scale 1 less than that differs from itself one pixel over.
+TEST_F(DenseCard, ShowsSharperPicturesWhenDrawnAtTwiceThePixels) {
+    TCardView& PlainView = Lorekeeper(1);
+    const QImage Plain = Rendered(PlainView.Card());
+    const QImage Blown = Rendered(PlainView.Card(), Qt::white, 2);
+    const QImage Dense = Rendered(Lorekeeper(2).Card(), Qt::white, 2);
+    for (const char* Name : {"ImgFigure", "ImgFaction", "ArcImage", "ImgAttack"}) {
+        SCOPED_TRACE(Name);
+        const QRect Place = Find<TImage>(PlainView, Name).geometry();
+        const QRect Doubled(Place.topLeft() * 2, Place.size() * 2);
+        EXPECT_GT(OnePixelOver(Dense.copy(Doubled)), 1.15 * OnePixelOver(Blown.copy(Doubled)));
+        EXPECT_LE(MeanDifference(Halved(Dense.copy(Doubled)), Plain.copy(Place)),
+                  OnePixelOver(Plain.copy(Place)));
+    }
 }
 
 } // namespace

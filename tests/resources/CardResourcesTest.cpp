@@ -3,6 +3,7 @@
 #include "data/FigureNumber.h"
 #include "data/rvconsts.h"
 #include "platform/system/Resources.h"
+#include "tests/platform/Rendered.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,6 +140,14 @@ std::vector<TCarried> EveryNameTheCardAsksFor() {
     return Carried;
 }
 
+// The resource drawn at Density, which must be carried at that density.
+QByteArray CarriedAt(const std::string& Name, TResourceKind Kind, int Density) {
+    const std::optional<TResourceAtDensity> Found = TryLoadResourceAt(Name, Kind, Density);
+    if (!Found || Found->Density != Density)
+        throw std::runtime_error(Name + " is not carried at density " + std::to_string(Density));
+    return Found->Bytes;
+}
+
 bool HasFormat(const QByteArray& Bytes, TFileFormat Format) {
     if (Format == TFileFormat::Jpeg)
         return Bytes.startsWith("\xFF\xD8");
@@ -178,16 +189,40 @@ TEST(CardResources, MostPhotographsAreSquare) {
 }
 
 // A circle's list bitmap is drawn with its bottom-left colour as transparent, so that colour must
-// not be the circle's own.
+// not be the circle's own, at either density.
 TEST(CardResources, CircleListBitmapsKeepTheirCornerOutOfTheCircle) {
     for (const std::string_view Slot : AbilityImageNames) {
         const std::string Name = ListBitmapName(Slot);
         if (Name.find("CIRCLE") == std::string::npos)
             continue;
-        const QImage Image = QImage::fromData(LoadResourceBytes(Name, RT_BITMAP));
-        const QRgb Corner = Image.pixel(0, Image.height() - 1);
-        EXPECT_NE(Image.pixel(Image.width() / 2, Image.height() / 2), Corner) << Name;
-        EXPECT_NE(Image.pixel(Image.width() / 2, 2), Corner) << Name;
+        for (const int Density : {1, 2}) {
+            SCOPED_TRACE(Density);
+            const QImage Image = QImage::fromData(CarriedAt(Name, RT_BITMAP, Density));
+            const QRgb Corner = Image.pixel(0, Image.height() - 1);
+            EXPECT_NE(Image.pixel(Image.width() / 2, Image.height() / 2), Corner) << Name;
+            EXPECT_NE(Image.pixel(Image.width() / 2, 2 * Density), Corner) << Name;
+        }
+    }
+}
+
+// Every picture comes a second time with twice the pixels a side, in the same file format: the
+// same picture in finer detail. Halved, it differs from its original less than the original
+// differs from itself one pixel over: everything it shows stands where the original has it.
+// Only the pictures come twice.
+TEST(CardResources, EveryPictureIsCarriedAtTwiceThePixels) {
+    for (const TResourceName& Resource : EnumResourceNames()) {
+        const QByteArray Bytes = LoadResourceBytes(Resource.Name, Resource.Kind);
+        const QImage Original = QImage::fromData(Bytes);
+        SCOPED_TRACE(Resource.Name);
+        if (Original.isNull()) {
+            EXPECT_EQ(TryLoadResourceAt(Resource.Name, Resource.Kind, 2)->Density, 1);
+            continue;
+        }
+        const QByteArray DenseBytes = CarriedAt(Resource.Name, Resource.Kind, 2);
+        EXPECT_EQ(DenseBytes.left(2), Bytes.left(2));
+        const QImage Dense = QImage::fromData(DenseBytes);
+        ASSERT_EQ(Dense.size(), Original.size() * 2);
+        EXPECT_LE(MeanDifference(Halved(Dense), Original), OnePixelOver(Original));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -37,10 +38,16 @@ TEST(Resources, TheMasterDataAndTheNameAreCarriedWhole) {
     EXPECT_EQ(LoadResourceBytes("1", RT_STRING), "Tavro Builder Screen Saver");
 }
 
+// A picture carried at two densities is listed once.
 TEST(Resources, TheListIsSortedByNameAndHoldsEveryKind) {
     const std::vector<TResourceName> Names = EnumResourceNames();
     EXPECT_TRUE(std::is_sorted(Names.begin(), Names.end(),
                                [](const auto& A, const auto& B) { return A.Name < B.Name; }));
+    EXPECT_EQ(std::adjacent_find(Names.begin(), Names.end(),
+                                 [](const auto& A, const auto& B) {
+                                     return A.Name == B.Name && A.Kind == B.Kind;
+                                 }),
+              Names.end());
     for (const TResourceName& Resource : Names)
         EXPECT_FALSE(FindResourceA(Resource.Name, Resource.Kind).isEmpty()) << Resource.Name;
     const auto Has = [&](TResourceKind Kind, const std::string& Name) {
@@ -52,6 +59,35 @@ TEST(Resources, TheListIsSortedByNameAndHoldsEveryKind) {
     EXPECT_TRUE(Has(RT_STRING, "1"));
     EXPECT_TRUE(Has(RT_BITMAP, "90BASE_BMP"));
     EXPECT_TRUE(Has(RT_RCDATA, "RVBG1_JPG"));
+}
+
+// The pictures come at two densities; what is carried once serves every density.
+TEST(Resources, AreFoundAtTheDensityAskedForOrElseAtOne) {
+    const struct {
+        const char* Name;
+        TResourceKind Kind;
+        int Asked;
+        int Found;
+        const char* Path; // where the bytes come from
+    } Cases[] = {
+        {"rvbg1_jpg", RT_RCDATA, 2, 2, ":/RCDATA@2x/RVBG1_JPG"},
+        {"rvbg1_jpg", RT_RCDATA, 1, 1, ":/RCDATA/RVBG1_JPG"},
+        {"90Base_Bmp", RT_BITMAP, 2, 2, ":/BITMAP@2x/90BASE_BMP"},
+        {"MASTERXML", RT_RCDATA, 2, 1, ":/RCDATA/MASTERXML"},
+        {"1", RT_STRING, 2, 1, ":/STRING/1"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.Name << " at " << Case.Asked);
+        const std::optional<TResourceAtDensity> Resource =
+            TryLoadResourceAt(Case.Name, Case.Kind, Case.Asked);
+        ASSERT_TRUE(Resource);
+        EXPECT_EQ(Resource->Density, Case.Found);
+        QFile File(Case.Path);
+        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Resource->Bytes, File.readAll());
+    }
+    EXPECT_FALSE(TryLoadResourceAt("NOSUCHPICTURE_JPG", RT_RCDATA, 2));
+    EXPECT_FALSE(TryLoadResourceAt("RVBG1_JPG", RT_BITMAP, 2));
 }
 
 } // namespace
