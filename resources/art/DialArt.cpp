@@ -32,13 +32,6 @@ QString Upper(std::string_view Text) {
     return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())).toUpper();
 }
 
-const TDialArt::TDialColour& ColourNamed(std::string_view Word) {
-    for (const auto& Colour : DialColours)
-        if (Upper(Word) == Colour.Word)
-            return Colour;
-    throw Exception("No dial colour for " + std::string(Word));
-}
-
 // One stat's slot on the dial: its word in the slot picture names, its symbol word in the list
 // bitmap names, and the symbol drawn.
 struct TStatSlot {
@@ -66,7 +59,7 @@ TAbilitySlot SlotOfPicture(const QString& Picture) {
     for (const TStatSlot& Stat : StatSlots) {
         const qsizetype At = Picture.indexOf(Stat.StatWord);
         if (At > 0)
-            return {&ColourNamed(Picture.left(At).toStdString()), &Stat,
+            return {&TDialArt::ColourNamed(Picture.left(At).toStdString()), &Stat,
                     Picture.contains("CIRCLE")};
     }
     throw Exception("No dial slot for " + Picture.toStdString());
@@ -117,6 +110,13 @@ QColor SymbolInk(const TDialArt::TDialColour& Colour) {
 }
 
 } // namespace
+
+const TDialArt::TDialColour& TDialArt::ColourNamed(std::string_view Word) {
+    for (const auto& Colour : DialColours)
+        if (Upper(Word) == Colour.Word)
+            return Colour;
+    throw Exception("No dial colour for " + std::string(Word));
+}
 
 void TDialArt::Draw(TArtWriter& Writer) const {
     DrawCells(Writer);

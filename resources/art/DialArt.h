@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <string_view>
+
 // The dial's pictures: cell backgrounds (blank, skull, holiday, squares, start squares, circles,
 // start circles), the wide blank, the legend pictures, the four stat headers and the 16 x 16
 // bitmaps of the abilities list.
@@ -18,6 +20,9 @@ public:
         QColor Fill;
         bool Dark; // the card writes white numbers on it
     };
+
+    // The art of a colour word of the dial, "red" or "RED"; raises Exception for another word.
+    static const TDialColour& ColourNamed(std::string_view Word);
 
 private:
     static QImage Cell(const TDialColour& Colour, bool Circle, bool Start);

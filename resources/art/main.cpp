@@ -1,7 +1,9 @@
 // tvrart: draws every picture the executables carry into a folder, at both densities, with the
-// Qt resource collection that lists them and a contact sheet of the whole set at each density.
+// Qt resource collection that lists them and a contact sheet of the whole set at each density,
+// and the desktop icon in the folder icons/ as an icon theme lays it out.
 // Usage: tvrart OUTPUT_FOLDER MASTER_XML NO_PHOTO_LIST
 
+#include "AppIconArt.h"
 #include "ArtPaint.h"
 #include "ArtWriter.h"
 #include "CardBackgroundArt.h"
@@ -79,6 +81,7 @@ void DrawAll(const QString& Folder, const std::string& MasterPath, const std::st
     for (const int Density : Densities)
         DrawAtDensity(Writer, Plan, Density, QDir(Folder));
     Writer.Save(Folder, "art.qrc");
+    TAppIconArt::Save(QDir(Folder).filePath("icons"));
     ReportSizes(Writer, Folder);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree and checks it as a system would meet it: exactly the
 # files an install needs (no test or benchmark program), the dependencies, a settings file and a
-# menu entry that their readers accept, and no error from lintian.
+# menu entry that their readers accept, the menu entry's icon in every size it is filed under, and
+# no error from lintian.
 # Usage: PackageTest.sh CPACK BUILD_DIR BUILT_FILE...
 # Exits with 77 (skipped) when a built file the package takes is missing.
 set -euo pipefail
@@ -37,6 +38,14 @@ sort >"$work/want" <<'LIST'
 -rw-r--r-- root/root ./usr/share/applications/tvrsaver.desktop
 -rw-r--r-- root/root ./usr/share/doc/tvrsaver/changelog.Debian.gz
 -rw-r--r-- root/root ./usr/share/doc/tvrsaver/copyright
+-rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/tvrsaver.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/16x16/apps/tvrsaver.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/22x22/apps/tvrsaver.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/24x24/apps/tvrsaver.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/256x256/apps/tvrsaver.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/tvrsaver.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/tvrsaver.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/64x64/apps/tvrsaver.png
 -rw-r--r-- root/root ./usr/share/man/man1/tvrsaver-xscreensaver.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/tvrsaver.1.gz
 -rw-r--r-- root/root ./usr/share/xscreensaver/config/tvrsaver.xml
@@ -57,6 +66,22 @@ desktop-file-validate "$work/root/usr/share/applications/tvrsaver.desktop" ||
     fail "the menu entry is not valid"
 xmllint --noout "$work/root/usr/share/xscreensaver/config/tvrsaver.xml" ||
     fail "the settings file is not well-formed XML"
+
+# The icon the menu entry names is a PNG picture of the size of each folder it is filed under.
+icon=$(sed -n 's/^Icon=//p' "$work/root/usr/share/applications/tvrsaver.desktop")
+[ "$icon" = tvrsaver ] || fail "the menu entry names the icon '$icon', not tvrsaver"
+# WIDTHxHEIGHT of a PNG file, from its header; fails for a file that is no PNG.
+png_size() {
+    [ "$(od -An -tx1 -N8 "$1" | tr -d ' ')" = 89504e470d0a1a0a ] || return 1
+    od -An -tu1 -j16 -N8 "$1" | awk '{
+        printf "%dx%d\n", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8
+    }'
+}
+for path in "$work"/root/usr/share/icons/hicolor/*/apps/"$icon".png; do
+    folder=$(basename "$(dirname "$(dirname "$path")")")
+    size=$(png_size "$path") || fail "$path is no PNG picture"
+    [ "$size" = "$folder" ] || fail "the icon in $folder is $size pixels"
+done
 
 lintian --no-tag-display-limit "$deb" 2>&1 | tee "$work/lintian"
 ! grep -q '^E:' "$work/lintian" || fail "lintian reports errors"
