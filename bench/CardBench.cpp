@@ -1,7 +1,11 @@
 // The figure card on Qt's offscreen platform: filling it, the bare decoding of the pictures it
-// shows, creating its window, the memory a window holds and whether page swaps keep any.
+// shows, drawing it as the saver shows it, creating its window, the memory a window holds and
+// whether page swaps keep any. With --card_scale=S the card is drawn at S (its pictures then
+// those of its scale), as the saver draws it on a larger screen.
 
 #include "TimeRatioReporter.h"
+#include "card/CardImages.h"
+#include "card/CardPicture.h"
 #include "card/formFigureStatsDef.h"
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
@@ -20,6 +24,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -32,6 +37,9 @@ constexpr size_t SampleSize = 50;
 constexpr int SampleStep = 8;
 constexpr int WindowsHeld = 5;
 constexpr int Swaps = 1000;
+
+// The scale the card is drawn at.
+double CardScale = 1;
 
 // A picture as the card decodes it: the resource, its kind and its file format.
 struct TPicture {
@@ -59,7 +67,9 @@ TPicture PictureNamed(const QString& Name) {
 }
 
 QImage Decoded(const TPicture& Picture) {
-    return QImage::fromData(LoadResourceBytes(Picture.Name, Picture.Kind), Picture.Format);
+    const std::optional<TResourceAtDensity> Found =
+        TryLoadResourceAt(Picture.Name, Picture.Kind, PictureDensity());
+    return Found ? QImage::fromData(Found->Bytes, Picture.Format) : QImage();
 }
 
 // The serial number of the newest image. Serial numbers only grow, so an image newer than this
@@ -121,6 +131,20 @@ void DecodeSamePictures(benchmark::State& State) {
     State.counters["pictures"] = static_cast<double>(Pictures.size());
 }
 BENCHMARK(DecodeSamePictures)->Unit(benchmark::kMillisecond);
+
+// What the saver adds to a fill: the filled card drawn at the scale into the picture it shows.
+void DrawCardPictures(benchmark::State& State) {
+    const std::vector<IFigurePtr> Figures = SampleFigures();
+    TformFigureStats Card;
+    Card.ShowCardAlone();
+    for (auto _ : State) {
+        State.PauseTiming();
+        Card.ShowFigure(Figures[State.iterations() % Figures.size()], true);
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(DrawCardPicture(Card, CardScale, true));
+    }
+}
+BENCHMARK(DrawCardPictures)->Unit(benchmark::kMillisecond);
 
 void CreateCardWindow(benchmark::State& State) {
     for (auto _ : State) {
@@ -193,12 +217,26 @@ void RssAfterSwaps(benchmark::State& State) {
 }
 BENCHMARK(RssAfterSwaps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Takes --card_scale=S out of the arguments, which the benchmark library would refuse.
+void ReadCardScale(int& Count, char** Arguments) {
+    const std::string Option = "--card_scale=";
+    int Kept = 1;
+    for (int Index = 1; Index < Count; ++Index)
+        if (const std::string Argument = Arguments[Index]; Argument.starts_with(Option))
+            CardScale = std::stod(Argument.substr(Option.size()));
+        else
+            Arguments[Kept++] = Arguments[Index];
+    Count = Kept;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     UseEmbeddedMasterData();
+    ReadCardScale(argc, argv);
+    UsePictureScale(CardScale);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -61,7 +61,8 @@ TCardHeader::TCardHeader(QWidget& Panel) {
     FPhotograph = NewImage(&Panel, "ImgFigure", {24, 72, 153, 153}, true);
     FFaction = NewImage(&Panel, "ImgFaction", {8, 8, 65, 65}, true);
     FExpansion = NewImage(&Panel, "ImgExpansion", {ExpansionAt, IconSize});
-    FStars = NewImage(&Panel, "ImgStars", {72, 30, 41, 17}, true);
+    // Below the expansion icon, clear of its frame.
+    FStars = NewImage(&Panel, "ImgStars", {72, 34, 41, 17}, true);
     FArrow = NewImage(&Panel, "ImgArrow", {ArrowAt, IconSize});
     FArc = NewImage(&Panel, "ArcImage", {152, 32, 65, 65});
     FArc->SetHint("Front Arc");

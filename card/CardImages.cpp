@@ -29,7 +29,7 @@ constexpr int LargestPhotograph = 4096;
 constexpr TReadLimit PhotographLimit{16 << 20, "a photograph takes"};
 
 // The density of the pictures UsePictureScale asked for.
-int PictureDensity = 1;
+int ChosenDensity = 1;
 
 QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& Source) {
     QImage Picture;
@@ -42,7 +42,7 @@ QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& S
 // it. One lookup: the card asks for dozens of pictures each time it is filled.
 std::optional<QImage> ResourcePicture(const std::string& Name, TResourceKind Kind,
                                       const char* Format) {
-    const std::optional<TResourceAtDensity> Found = TryLoadResourceAt(Name, Kind, PictureDensity);
+    const std::optional<TResourceAtDensity> Found = TryLoadResourceAt(Name, Kind, ChosenDensity);
     if (!Found)
         return std::nullopt;
     QImage Picture = Decoded(Found->Bytes, Format, "resource " + Name);
@@ -119,7 +119,11 @@ void LoadBuiltInPicture(TImage& Image, const IFigure& Figure) {
 } // namespace
 
 void UsePictureScale(double Scale) {
-    PictureDensity = Scale > 1 ? 2 : 1;
+    ChosenDensity = Scale > 1 ? 2 : 1;
+}
+
+int PictureDensity() {
+    return ChosenDensity;
 }
 
 bool LoadResourceGraphic(QImage& Graphic, const std::string& Name) {

@@ -16,6 +16,8 @@ class TImage;
 // come from the art drawn at twice the pixels a side, as pictures of device pixel ratio 2 that
 // take the room of their originals; a picture carried only once comes as it is. 1 until set.
 void UsePictureScale(double Scale);
+// The density of the pictures the card takes: 2 after a scale above 1, else 1.
+int PictureDensity();
 
 // Decodes the JPEG resource Name into Graphic. A missing resource is no error: Graphic gets the
 // 5 x 5 substitute picture INA_JPG and the result is false. Undecodable data raises

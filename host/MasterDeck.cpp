@@ -1,5 +1,6 @@
 #include "host/MasterDeck.h"
 
+#include "card/CardImages.h"
 #include "card/CardPicture.h"
 #include "card/formFigureStatsDef.h"
 #include "data/FigListMaster.h"
@@ -19,5 +20,6 @@ QSize TMasterDeck::LargestCard(bool Caption) const {
 }
 
 TSaverCardRef TMasterDeck::NewCard(const TCardLook& Look) {
+    UsePictureScale(Look.Scale);
     return TSaverCardRef(new TSaverCardWindow(Look));
 }

@@ -3,6 +3,7 @@
 //   picture tvrcard dump NUMBER... [--view V] [--showtips]                 what each card holds, as
 //   JSON
 
+#include "card/CardImages.h"
 #include "card/CardPicture.h"
 #include "card/formFigureStatsDef.h"
 #include "data/AnsiText.h"
@@ -223,6 +224,7 @@ void Dump(const TRequest& Request) {
 // The saver shows the card alone, without the statistics beside it.
 void SavePicture(const TRequest& Request) {
     const IFigurePtr Figure = FindFigure(Request.Operands[0]);
+    UsePictureScale(Request.Scale.value_or(1));
     TformFigureStats Card;
     if (!Request.Stats)
         Card.ShowCardAlone();

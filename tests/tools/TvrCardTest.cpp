@@ -8,11 +8,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRect>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +107,11 @@ TEST_F(TvrCard, AnUnknownNumberIsAnError) {
     EXPECT_NE(Run.Err.find("Unknown figure Z999"), std::string::npos) << Run.Err;
     EXPECT_EQ(RunTvrCard(FFolder, {"png", "R001"}).ExitCode, 1);
     EXPECT_EQ(RunTvrCard(FFolder, {"dump", "R001", "--view", "up"}).ExitCode, 1);
+    for (const char* Scale : {"0", "0.05", "9", "2x", ""})
+        EXPECT_EQ(RunTvrCard(FFolder, {"png", "R001", "card.png", "--scale", Scale}).ExitCode, 1)
+            << Scale;
+    EXPECT_EQ(RunTvrCard(FFolder, {"dump", "R001", "--scale", "2"}).ExitCode, 1);
+    EXPECT_FALSE(FFolder.Exists("card.png"));
 }
 
 // A view that the card cannot show is an error, not a picture of the front passed off as it.
@@ -135,6 +142,8 @@ TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
         {{"C001"}, 506},
         {{"R040", "--showtips"}, 506},
         {{"R001", "--stats"}, 647},
+        {{"R001", "--scale", "1.5"}, 759},
+        {{"T102", "--scale", "0.4"}, 203},
     };
     for (const auto& Case : Cases) {
         std::vector<std::string> Arguments{"png", Case.Arguments[0], "card.png"};
@@ -145,7 +154,43 @@ TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
         EXPECT_EQ(Run.Err, "") << Case.Arguments[0];
         const QImage Card(QString::fromStdString(FFolder.Folder() + "card.png"));
         EXPECT_EQ(Card.width(), Case.Width) << Case.Arguments[0];
-        EXPECT_GT(Card.height(), 300) << Case.Arguments[0];
+        EXPECT_GT(Card.height(), Card.width() / 2) << Case.Arguments[0];
+    }
+}
+
+// The mean difference of two pictures of one size, in levels of a colour channel.
+double MeanDifference(const QImage& A, const QImage& B) {
+    double Sum = 0;
+    for (int Y = 0; Y < A.height(); ++Y)
+        for (int X = 0; X < A.width(); ++X) {
+            const QRgb P = A.pixel(X, Y);
+            const QRgb Q = B.pixel(X, Y);
+            Sum += std::abs(qRed(P) - qRed(Q)) + std::abs(qGreen(P) - qGreen(Q)) +
+                   std::abs(qBlue(P) - qBlue(Q));
+        }
+    return Sum / (3.0 * A.width() * A.height());
+}
+
+// At twice the size the photograph and the icons come from pictures of twice the pixels: the
+// card carries detail that the card at its design size blown up lacks, and shrunk back it is
+// that card.
+TEST_F(TvrCard, APictureAtTwiceTheSizeCarriesMoreDetail) {
+    ASSERT_EQ(RunTvrCard(FFolder, {"png", "R001", "one.png"}).ExitCode, 0);
+    ASSERT_EQ(RunTvrCard(FFolder, {"png", "R001", "two.png", "--scale", "2"}).ExitCode, 0);
+    const QImage One(QString::fromStdString(FFolder.Folder() + "one.png"));
+    const QImage Two(QString::fromStdString(FFolder.Folder() + "two.png"));
+    ASSERT_EQ(Two.size(), One.size() * 2);
+    // The photograph and the faction and expansion icons, below the caption strip.
+    for (const QRect Part :
+         {QRect(24, 94, 153, 153), QRect(8, 30, 65, 65), QRect(72, 29, 25, 25)}) {
+        const QImage Small = One.copy(Part);
+        const QImage Large = Two.copy(QRect(Part.topLeft() * 2, Part.size() * 2));
+        const double BlownUp = MeanDifference(
+            Large, Small.scaled(Large.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const double ShrunkBack = MeanDifference(
+            Small, Large.scaled(Small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        EXPECT_GT(BlownUp, 1.5 * ShrunkBack) << Part.x() << "," << Part.y();
+        EXPECT_LT(ShrunkBack, 8) << Part.x() << "," << Part.y();
     }
 }
 
