@@ -1,6 +1,7 @@
 #include "data/FigListMaster.h"
 #include "tests/data/MasterText.h"
 #include "tests/data/TempFolder.h"
+#include "tests/platform/Rendered.h"
 #include "tests/support/ToolRun.h"
 
 #include <QByteArray>
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,19 +156,6 @@ TEST_F(TvrCard, SavesCardsOfEveryKindAsPictures) {
         EXPECT_EQ(Card.width(), Case.Width) << Case.Arguments[0];
         EXPECT_GT(Card.height(), Card.width() / 2) << Case.Arguments[0];
     }
-}
-
-// The mean difference of two pictures of one size, in levels of a colour channel.
-double MeanDifference(const QImage& A, const QImage& B) {
-    double Sum = 0;
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X) {
-            const QRgb P = A.pixel(X, Y);
-            const QRgb Q = B.pixel(X, Y);
-            Sum += std::abs(qRed(P) - qRed(Q)) + std::abs(qGreen(P) - qGreen(Q)) +
-                   std::abs(qBlue(P) - qBlue(Q));
-        }
-    return Sum / (3.0 * A.width() * A.height());
 }
 
 // At twice the size the photograph and the icons come from pictures of twice the pixels: the
