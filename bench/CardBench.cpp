@@ -232,10 +232,11 @@ void ReadCardScale(int& Count, char** Arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before the application object, which sets the user's locale for the number's reading.
+    ReadCardScale(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     UseEmbeddedMasterData();
-    ReadCardScale(argc, argv);
     UsePictureScale(CardScale);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
