@@ -78,9 +78,11 @@ qint64 NewestImageSerial() {
     return QImage(1, 1, QImage::Format_RGB32).cacheKey() >> 32;
 }
 
-// Shows Figure on Card and returns the shown pictures decoded meanwhile: the card keeps ready
-// pictures (its background, blank cells) which showing a figure does not decode again.
+// Shows Figure on Card and returns the shown pictures that showing it asks for: those decoded
+// meanwhile with no picture kept from before. The card keeps ready pictures (its background,
+// blank cells) which showing a figure does not ask for again.
 std::vector<TPicture> PicturesDecodedFor(TformFigureStats& Card, const IFigurePtr& Figure) {
+    ForgetDecodedPictures();
     const qint64 Before = NewestImageSerial();
     Card.ShowFigure(Figure, true);
     std::vector<TPicture> Pictures;

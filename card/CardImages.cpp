@@ -1,5 +1,7 @@
 #include "card/CardImages.h"
 
+#include "card/PictureCache.h"
+
 #include "data/Exceptions.h"
 #include "data/FigureNumber.h"
 #include "data/FileText.h"
@@ -31,6 +33,23 @@ constexpr TReadLimit PhotographLimit{16 << 20, "a photograph takes"};
 // The density of the pictures UsePictureScale asked for.
 int ChosenDensity = 1;
 
+// The pictures a card repeats from fill to fill (dial cells, headings, icons, stars, arcs) take
+// about 1 MB at the card's own size: the cache keeps them, with room for a few photographs, and
+// no more however long the saver runs. Pictures of twice the pixels a side take four times that.
+constexpr qsizetype CachedPicturesBound = 3 << 19;
+
+// Every resource picture the process decoded, for both cards and all their fills.
+TPictureCache& DecodedPictures() {
+    static TPictureCache Cache(CachedPicturesBound);
+    return Cache;
+}
+
+// One key for every spelling of a name: resources are found without regard to case.
+std::string PictureKey(const std::string& Name, TResourceKind Kind) {
+    return ResourceKindName(Kind) + "/" + ToAnsi(FromAnsi(Name).toUpper()) + "@" +
+           std::to_string(ChosenDensity);
+}
+
 QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& Source) {
     QImage Picture;
     if (!Picture.loadFromData(Bytes, Format))
@@ -39,14 +58,19 @@ QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& S
 }
 
 // The resource Name decoded at the picture density; nothing when the executable does not carry
-// it. One lookup: the card asks for dozens of pictures each time it is filled.
+// it. The card asks for dozens of pictures each time it is filled, most of them every time: a
+// picture is decoded once and then taken from the cache.
 std::optional<QImage> ResourcePicture(const std::string& Name, TResourceKind Kind,
                                       const char* Format) {
+    const std::string Key = PictureKey(Name, Kind);
+    if (QImage Kept = DecodedPictures().Find(Key); !Kept.isNull())
+        return Kept;
     const std::optional<TResourceAtDensity> Found = TryLoadResourceAt(Name, Kind, ChosenDensity);
     if (!Found)
         return std::nullopt;
     QImage Picture = Decoded(Found->Bytes, Format, "resource " + Name);
     Picture.setDevicePixelRatio(Found->Density);
+    DecodedPictures().Keep(Key, Picture);
     return Picture;
 }
 
@@ -120,10 +144,18 @@ void LoadBuiltInPicture(TImage& Image, const IFigure& Figure) {
 
 void UsePictureScale(double Scale) {
     ChosenDensity = Scale > 1 ? 2 : 1;
+    DecodedPictures().SetBound(CachedPicturesBound * ChosenDensity * ChosenDensity);
 }
 
 int PictureDensity() {
     return ChosenDensity;
+}
+
+void ForgetDecodedPictures() {
+    TPictureCache& Cache = DecodedPictures();
+    const qsizetype Bound = Cache.Bound();
+    Cache.SetBound(0);
+    Cache.SetBound(Bound);
 }
 
 bool LoadResourceGraphic(QImage& Graphic, const std::string& Name) {

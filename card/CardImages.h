@@ -19,6 +19,11 @@ void UsePictureScale(double Scale);
 // The density of the pictures the card takes: 2 after a scale above 1, else 1.
 int PictureDensity();
 
+// A resource picture is decoded once and kept for its next use while the pictures kept stay
+// within a bound (see CardImages.cpp). This lets them all go, so that the next request for each
+// decodes it again, as a measurement of decoding needs.
+void ForgetDecodedPictures();
+
 // Decodes the JPEG resource Name into Graphic. A missing resource is no error: Graphic gets the
 // 5 x 5 substitute picture INA_JPG and the result is false. Undecodable data raises
 // EInvalidGraphic.

@@ -121,6 +121,8 @@ void TformFigureStats::ReadStatsWidth() {
 
 void TformFigureStats::ShowCardAlone() {
     const int WidthBefore = FCardView->Viewport().width();
+    FCardAlone = true;
+    ClearStatsGrid(*sgStats);
     FpnStats->hide();
     FSplitter1->hide();
     resize(CardPanelWidth, height());
@@ -203,12 +205,12 @@ void TformFigureStats::ShowFigure(const IFigurePtr& Figure, bool Force) {
         ~TFilling() {
             Form.FUpdating = false;
             Form.pnFigureStats().show();
-            emit Form.Filled();
         }
     } Filling{*this};
 
     FFigure = Figure;
-    ClearStatsGrid(*sgStats);
+    if (!FCardAlone)
+        ClearStatsGrid(*sgStats);
     setWindowTitle(Title);
     FCardView->Clear();
     if (!Figure) {
@@ -248,6 +250,8 @@ void TformFigureStats::FillCard() {
     setWindowTitle(QString("%1 %2 (%3)")
                        .arg(FromAnsi(Shown.GetField(fiRank)), FromAnsi(Shown.GetField(fiName)),
                             FromAnsi(Shown.GetField(fiNumber))));
-    FillStatsGrid(*sgStats, Shown);
+    // Nobody sees the grid of a card alone.
+    if (!FCardAlone)
+        FillStatsGrid(*sgStats, Shown);
     FCardView->Fill(FFigure, FShownFigure);
 }

@@ -51,10 +51,6 @@ public:
     // longest figure's card (T102).
     static constexpr QSize LargestCardAlone{506, 652};
 
-signals:
-    // A figure was drawn on the card, or the card emptied, also where the drawing failed.
-    void Filled();
-
 protected:
     void resizeEvent(QResizeEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
@@ -88,5 +84,6 @@ private:
     IFigurePtr FBaseFigure;
     int FView = 0;
     bool FChangingLayout = false;
+    bool FCardAlone = false;
     bool FUpdating = true;
 };

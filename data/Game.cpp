@@ -84,6 +84,7 @@ IStringListPtr TGame::GetArmyNames() {
 }
 
 TFigListMaster& TGame::GetMasterList() {
+    const std::lock_guard Building(FMasterListBuilding);
     if (!FMasterList)
         FMasterList = std::make_unique<TFigListMaster>(ReadMasterText());
     return *FMasterList;

@@ -6,6 +6,7 @@
 #include "platform/system/TerminationSignals.h"
 #include "platform/x11/MoveWindow.h"
 
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QShowEvent>
 
@@ -74,17 +75,23 @@ void TCardDriftWindow::showEvent(QShowEvent* Event) {
     FLook = ChooseCardLook();
     // The area is in window pixels; the card moves its scale's share of a design pixel a unit.
     FMotion.emplace(CardArea(), FLook.Scale / FLook.DeviceRatio);
-    ShowFirstCard();
+    FCardsDue = true;
     tmrMove.start();
     tmrPage.start();
-    // Once the loop has turned, so that the first card goes on screen before the second is made.
-    QTimer::singleShot(0, this, &TCardDriftWindow::PrepareNextCard);
+}
+
+// Making the cards takes a while: they come once the black window is on the display.
+void TCardDriftWindow::paintEvent(QPaintEvent* Event) {
+    QWidget::paintEvent(Event);
+    if (std::exchange(FCardsDue, false))
+        QMetaObject::invokeMethod(this, &TCardDriftWindow::StartCards, Qt::QueuedConnection);
 }
 
 void TCardDriftWindow::hideEvent(QHideEvent* Event) {
     QWidget::hideEvent(Event);
     if (Event->spontaneous())
         return;
+    FCardsDue = false;
     tmrMove.stop();
     tmrPage.stop();
     FCurrentCard.reset();
@@ -141,8 +148,17 @@ TSaverCardRef TCardDriftWindow::CreateCard() {
     PlaceCardWindow(Window);
     // A card showing up must not look like another program taking over.
     Window.setAttribute(Qt::WA_ShowWithoutActivating);
-    Card->ShowCardAlone();
     return Card;
+}
+
+void TCardDriftWindow::StartCards() {
+    if (!isVisible())
+        return;
+    // The black painted is sent to the display before the cards keep the program busy.
+    QGuiApplication::sync();
+    ShowFirstCard();
+    // Once the loop has turned, so that the first card goes on screen before the second is made.
+    QTimer::singleShot(0, this, &TCardDriftWindow::PrepareNextCard);
 }
 
 void TCardDriftWindow::ShowFirstCard() {

@@ -29,6 +29,7 @@ protected:
 
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
     // Where the card drifts, in the coordinates of its window's parent.
     virtual QRect CardArea() const = 0;
@@ -48,6 +49,7 @@ private:
     bool DeckHasFigureToShow() const;
     int PickFigure() const;
     TSaverCardRef CreateCard();
+    void StartCards();
     void ShowFirstCard();
     void PrepareNextCard();
     // The motion learns where the card's window stands: a window manager frames a card window
@@ -59,5 +61,7 @@ private:
     TSaverCardRef FNextCard;
     // Chosen anew each time the window shows.
     TCardLook FLook;
+    // Shown, and the cards still to be started at the first paint.
+    bool FCardsDue = false;
     std::optional<TSaverMotion> FMotion;
 };

@@ -7,12 +7,24 @@
 #include "data/GlobalSingletons.h"
 #include "host/SaverCardWindow.h"
 
+// The registry is made here, so that the thread only builds the list.
+TMasterDeck::TMasterDeck()
+    : FMasterList(std::async(std::launch::async, [Game = GetGame()] {
+          return static_cast<const TFigListMaster*>(&Game->GetMasterList());
+      })) {}
+
+TMasterDeck::~TMasterDeck() = default;
+
+const TFigListMaster& TMasterDeck::MasterList() const {
+    return *FMasterList.get();
+}
+
 int TMasterDeck::FigureCount() const {
-    return GetGame()->GetMasterList().FigureCount();
+    return MasterList().FigureCount();
 }
 
 bool TMasterDeck::IsVariant(int FigureIndex) const {
-    return GetGame()->GetMasterList().FigureAt(FigureIndex)->IsVariant();
+    return MasterList().FigureAt(FigureIndex)->IsVariant();
 }
 
 QSize TMasterDeck::LargestCard(bool Caption) const {
@@ -20,6 +32,12 @@ QSize TMasterDeck::LargestCard(bool Caption) const {
 }
 
 TSaverCardRef TMasterDeck::NewCard(const TCardLook& Look) {
+    MasterList();
     UsePictureScale(Look.Scale);
-    return TSaverCardRef(new TSaverCardWindow(Look));
+    if (!FCard || FCardDensity != PictureDensity()) {
+        FCard = std::make_shared<TformFigureStats>();
+        FCard->ShowCardAlone();
+        FCardDensity = PictureDensity();
+    }
+    return TSaverCardRef(new TSaverCardWindow(FCard, Look));
 }

@@ -21,8 +21,6 @@ public:
 
     // The card's top-level window, created without a parent.
     virtual QWidget& Window() = 0;
-    // Leaves the card alone in its window, without the statistics panel beside it.
-    virtual void ShowCardAlone() = 0;
 
     // Draws the figure at once; without Force only when it is not the figure already shown. An
     // error while drawing (a bad photograph in the pics folder) is reported, not raised.
@@ -54,6 +52,7 @@ public:
     // The largest card window the deck makes, in pixels of the card's design, with its caption
     // strip when Caption.
     virtual QSize LargestCard(bool Caption) const = 0;
-    // A new card window showing the master list's first figure, drawn as Look says.
+    // A new card window, the card alone without the statistics panel beside it, drawn as Look
+    // says; empty until it is given a figure.
     virtual TSaverCardRef NewCard(const TCardLook& Look) = 0;
 };

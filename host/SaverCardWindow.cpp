@@ -1,11 +1,15 @@
 #include "host/SaverCardWindow.h"
 
 #include "card/CardPicture.h"
+#include "card/IdleDrawQueue.h"
+#include "card/formFigureStatsDef.h"
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
 #include "platform/controls/Application.h"
 
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -15,29 +19,52 @@ IFigurePtr MasterFigure(int FigureIndex) {
 
 } // namespace
 
-TSaverCardWindow::TSaverCardWindow(const TCardLook& Look) : FLook(Look) {
-    connect(&FCard, &TformFigureStats::Filled, this, &TSaverCardWindow::Redraw);
+TSaverCardWindow::TSaverCardWindow(std::shared_ptr<TformFigureStats> Card, const TCardLook& Look)
+    : FCard(std::move(Card)), FLook(Look) {
+    FQueueTimer.setSingleShot(true);
+    FQueueTimer.setInterval(TIdleDrawQueue::IdleDrawAfter);
+    connect(&FQueueTimer, &QTimer::timeout, this, &TSaverCardWindow::DrawQueued);
 }
 
-// Drawn for the first time: the window takes its size.
-void TSaverCardWindow::ShowCardAlone() {
-    FCard.ShowCardAlone();
-    Redraw();
-}
-
-// The saver goes on whatever a figure's card meets: an error while filling it is reported.
 void TSaverCardWindow::ShowFigure(int FigureIndex, bool Force) {
-    ReportErrorsOf([&] { FCard.ShowFigure(MasterFigure(FigureIndex), Force); });
+    const IFigurePtr Figure = MasterFigure(FigureIndex);
+    if (Force || Figure != FFigure)
+        Draw(Figure);
 }
 
+// The figure queued last is drawn once the program has had a moment to itself.
 void TSaverCardWindow::QueueFigure(int FigureIndex) {
-    FCard.QueueFigure(MasterFigure(FigureIndex));
+    FQueued = MasterFigure(FigureIndex);
+    FQueueTimer.start();
 }
 
-void TSaverCardWindow::Redraw() {
-    FPicture = DrawCardPicture(FCard, FLook.Scale, FLook.Caption);
+void TSaverCardWindow::DrawQueued() {
+    if (FQueued != FFigure)
+        Draw(FQueued);
+}
+
+// The saver goes on whatever a figure's card meets.
+void TSaverCardWindow::Draw(const IFigurePtr& Figure) {
+    ReportErrorsOf([&] { Fill(Figure); });
+}
+
+// A bad photograph leaves the card filled to the end with the built-in one: the card is drawn
+// before the error goes on.
+void TSaverCardWindow::Fill(const IFigurePtr& Figure) {
+    FFigure = Figure;
+    try {
+        FCard->ShowFigure(Figure, true);
+    } catch (...) {
+        TakePicture();
+        throw;
+    }
+    TakePicture();
+}
+
+void TSaverCardWindow::TakePicture() {
+    FPicture = DrawCardPicture(*FCard, FLook.Scale, FLook.Caption);
     FPicture.setDevicePixelRatio(FLook.DeviceRatio);
-    setWindowTitle(FCard.windowTitle());
+    setWindowTitle(FCard->windowTitle());
     resize(FPicture.deviceIndependentSize().toSize());
     update();
 }

@@ -1,22 +1,28 @@
 #pragma once
 
-#include "card/formFigureStatsDef.h"
+#include "data/FigureDef.h"
 #include "host/SaverCard.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
-// A figure card as the saver shows it: the card window, never shown itself, is drawn at the run's
-// scale into this window each time it is filled, so that a move of the card on the screen is a
-// move of one plain window. Figures are named by their master-list index.
+#include <memory>
+
+class TformFigureStats;
+
+// A figure card as the saver shows it: the picture of an offscreen card window, drawn at the
+// run's scale each time this window is given a figure, so that a move of the card on the screen
+// is a move of one plain window. The offscreen card draws for every card window of the run, each
+// keeping its picture. Figures are named by their master-list index.
 class TSaverCardWindow : public QWidget, public ISaverCard {
     Q_OBJECT
 
 public:
-    explicit TSaverCardWindow(const TCardLook& Look);
+    // Card, shown alone, with the pictures of Look's scale.
+    TSaverCardWindow(std::shared_ptr<TformFigureStats> Card, const TCardLook& Look);
 
     QWidget& Window() override { return *this; }
-    void ShowCardAlone() override;
     void ShowFigure(int FigureIndex, bool Force) override;
     void QueueFigure(int FigureIndex) override;
 
@@ -24,9 +30,16 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    void Redraw();
+    void DrawQueued();
+    // Fills the card with Figure and takes its picture; an error is reported.
+    void Draw(const IFigurePtr& Figure);
+    void Fill(const IFigurePtr& Figure);
+    void TakePicture();
 
+    std::shared_ptr<TformFigureStats> FCard;
     TCardLook FLook;
-    TformFigureStats FCard;
+    IFigurePtr FFigure;
+    IFigurePtr FQueued;
+    QTimer FQueueTimer;
     QImage FPicture;
 };

@@ -25,16 +25,11 @@
 
 namespace {
 
-// The window of a mode that shows one: the settings, the saver or the saver as a hack.
-std::unique_ptr<QWidget> CreateMainForm(const TCommandLine& CommandLine, ISaverDeck& Deck) {
-    switch (CommandLine.Mode) {
-    case smSettings:
-        return std::make_unique<TCfgForm>();
-    case smHack:
+// The window that shows the cards: the saver's or the saver's as a hack.
+std::unique_ptr<QWidget> CreateSaverWindow(const TCommandLine& CommandLine, ISaverDeck& Deck) {
+    if (CommandLine.Mode == smHack)
         return std::make_unique<THackWindow>(CommandLine.Window(), &Deck);
-    default:
-        return std::make_unique<TScrnFrm>(&Deck);
-    }
+    return std::make_unique<TScrnFrm>(&Deck);
 }
 
 // Program name and Arguments in the shape of main's argv, ending in a null pointer; the texts
@@ -59,9 +54,14 @@ void RunMode(const std::vector<std::string>& Arguments) {
         TPreview(CommandLine.Handle).Exec();
         return;
     }
+    if (CommandLine.Mode == smSettings) {
+        TCfgForm Settings;
+        Application->Run(Settings);
+        return;
+    }
     TMasterDeck Deck;
-    const std::unique_ptr<QWidget> MainForm = CreateMainForm(CommandLine, Deck);
-    Application->Run(*MainForm);
+    const std::unique_ptr<QWidget> Saver = CreateSaverWindow(CommandLine, Deck);
+    Application->Run(*Saver);
 }
 
 } // namespace

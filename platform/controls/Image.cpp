@@ -4,11 +4,16 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TImage::TImage(QWidget* Parent) : QWidget(Parent), TControl(static_cast<QWidget&>(*this)) {}
 
 void TImage::SetPicture(const QImage& Picture, const std::string& Name, bool Bitmap) {
-    FPicture = Picture;
     FPictureName = FromAnsi(Name);
+    // A card filled again mostly gets the pictures it shows already, from the picture cache.
+    if (Picture.cacheKey() == FPicture.cacheKey() && Bitmap == FBitmap)
+        return;
+    FPicture = Picture;
     FBitmap = Bitmap;
     UpdateShown();
 }
@@ -37,10 +42,10 @@ QImage WithoutBottomLeftColour(const QImage& Bitmap) {
         return Bitmap;
     QImage Shown = Bitmap.convertToFormat(QImage::Format_ARGB32);
     const QRgb Key = Shown.pixel(0, Shown.height() - 1);
-    for (int Y = 0; Y < Shown.height(); ++Y)
-        for (int X = 0; X < Shown.width(); ++X)
-            if (Shown.pixel(X, Y) == Key)
-                Shown.setPixel(X, Y, qRgba(0, 0, 0, 0));
+    for (int Y = 0; Y < Shown.height(); ++Y) {
+        auto* Line = reinterpret_cast<QRgb*>(Shown.scanLine(Y));
+        std::replace(Line, Line + Shown.width(), Key, qRgba(0, 0, 0, 0));
+    }
     return Shown;
 }
 

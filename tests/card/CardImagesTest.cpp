@@ -75,6 +75,28 @@ TEST(ResourcePictures, AMissingOneGetsTheSubstitute) {
     EXPECT_EQ(Picture.size(), QSize(5, 5));
 }
 
+// Each picture is decoded once a process and density: every card shows the same pixels.
+TEST(ResourcePictures, AreDecodedOnceAndShared) {
+    QImage First;
+    QImage Again;
+    LoadResourceGraphic(First, "blank_jpg");
+    LoadResourceGraphic(Again, "BLANK_JPG");
+    EXPECT_EQ(Again.cacheKey(), First.cacheKey());
+
+    UsePictureScale(2);
+    LoadResourceGraphic(Again, "blank_jpg");
+    EXPECT_NE(Again.cacheKey(), First.cacheKey());
+    EXPECT_EQ(Again.devicePixelRatio(), 2);
+    UsePictureScale(1);
+    LoadResourceGraphic(Again, "blank_jpg");
+    EXPECT_EQ(Again.cacheKey(), First.cacheKey());
+
+    ForgetDecodedPictures();
+    LoadResourceGraphic(Again, "blank_jpg");
+    EXPECT_NE(Again.cacheKey(), First.cacheKey());
+    EXPECT_EQ(Again, First);
+}
+
 // An image control on a form, shown or hidden as the case needs.
 class ImageControl : public testing::Test {
 protected:

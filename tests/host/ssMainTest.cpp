@@ -25,21 +25,15 @@ namespace {
 
 const std::set<int> AllSpeeds = {-3, -2, -1, 1, 2};
 
-// A card window that only records what it was asked to draw; alone, without its statistics
-// panel, it is 100 pixels narrower.
+// A card window that only records what it was asked to draw.
 class TFakeCard : public QWidget, public ISaverCard {
 public:
     TFakeCard(int Width, const TCardLook& Look) : Look(Look) { resize(Width, 200); }
     QWidget& Window() override { return *this; }
-    void ShowCardAlone() override {
-        resize(width() - 100, height());
-        ShownAlone = true;
-    }
     void ShowFigure(int FigureIndex, bool) override { Shown.push_back(FigureIndex); }
     void QueueFigure(int FigureIndex) override { Queued.push_back(FigureIndex); }
 
     TCardLook Look;
-    bool ShownAlone = false;
     std::vector<int> Shown;
     std::vector<int> Queued;
 };
@@ -57,7 +51,7 @@ public:
         return TSaverCardRef(Card);
     }
 
-    std::vector<int> CardWidths = {400, 420};
+    std::vector<int> CardWidths = {300, 320};
     std::vector<QPointer<TFakeCard>> Cards;
 };
 
@@ -71,6 +65,13 @@ bool AllPicksAreBaseFigures(const std::vector<int>& Picks) {
 void HandlePostedEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The cards come once the saver window has been painted, the second one once the loop has turned
+// again.
+void WaitForCards(const TFakeDeck& Deck, size_t Count) {
+    for (int Turn = 0; Turn < 10 && Deck.Cards.size() < Count; ++Turn)
+        HandlePostedEvents();
 }
 
 class ScrnFrmTest : public testing::Test {
@@ -203,7 +204,7 @@ protected:
         ScrnFrmTest::SetUp();
         Form = std::make_unique<TScrnFrm>(&Deck);
         Form->show();
-        QCoreApplication::processEvents(); // the next card is made once the loop has turned
+        WaitForCards(Deck, 2);
         Form->tmrMove.stop();
         Form->tmrPage.stop();
     }
@@ -223,7 +224,6 @@ TEST_F(ScrnFrmCardTest, ShowsOneCardAndPreparesTheNextOne) {
     EXPECT_TRUE(Card(0).Queued.empty());
     EXPECT_TRUE(AllPicksAreBaseFigures(Card(1).Queued));
     for (size_t Index : {0u, 1u}) {
-        EXPECT_TRUE(Card(Index).ShownAlone);
         EXPECT_EQ(Card(Index).Look.Scale, 1);
         // Nobody draws a title bar on this display: the cards name their figures.
         EXPECT_TRUE(Card(Index).Look.Caption);
@@ -313,7 +313,7 @@ TEST_F(ScrnFrmTest, WithoutTheNextCardTheShownOneStays) {
     TOneCardDeck Deck;
     TScrnFrm Form(&Deck);
     Form.show();
-    HandlePostedEvents();
+    WaitForCards(Deck, 2);
     ASSERT_EQ(Deck.Cards.size(), 1u);
     const QPoint Before = Deck.Cards[0]->pos();
     for (int Page = 0; Page < 3; ++Page) {
@@ -325,10 +325,49 @@ TEST_F(ScrnFrmTest, WithoutTheNextCardTheShownOneStays) {
     Form.close();
 }
 
+// Records whether the window it watches has had a paint event.
+class TPaintWatch : public QObject {
+public:
+    explicit TPaintWatch(QWidget& Window) { Window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* Event) override {
+        Painted = Painted || Event->type() == QEvent::Paint;
+        return false;
+    }
+
+    bool Painted = false;
+};
+
+// Records, for each card made, whether the saver window had been painted by then.
+class TPaintOrderDeck : public TFakeDeck {
+public:
+    TSaverCardRef NewCard(const TCardLook& Look) override {
+        PaintedBefore.push_back(Watch && Watch->Painted);
+        return TFakeDeck::NewCard(Look);
+    }
+
+    const TPaintWatch* Watch = nullptr;
+    std::vector<bool> PaintedBefore;
+};
+
+// Making the cards takes a while: the user sees the screen go black first.
+TEST_F(ScrnFrmTest, TheCardsComeOnceTheBlackWindowIsPainted) {
+    TPaintOrderDeck Deck;
+    TScrnFrm Form(&Deck);
+    const TPaintWatch Watch(Form);
+    Deck.Watch = &Watch;
+    Form.show();
+    EXPECT_TRUE(Deck.Cards.empty());
+    WaitForCards(Deck, 2);
+    EXPECT_EQ(Deck.PaintedBefore, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(Deck.Cards.at(0)->isVisible());
+    Form.close();
+}
+
 TEST_F(ScrnFrmTest, ADeckOfVariantsAloneLeavesTheSaverBlack) {
     TVariantsDeck Deck;
     TScrnFrm Form(&Deck);
     Form.show();
+    HandlePostedEvents();
     EXPECT_TRUE(Deck.Cards.empty());
     Form.tmrMoveTimer();
     Form.tmrPageTimer();

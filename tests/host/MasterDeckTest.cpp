@@ -1,0 +1,103 @@
+#include "host/MasterDeck.h"
+
+#include "data/Exceptions.h"
+#include "data/FigListMaster.h"
+#include "data/FigureNumber.h"
+#include "data/Game.h"
+#include "data/GlobalSingletons.h"
+#include "resources/EmbeddedMasterData.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::EndsWith;
+
+// The master-list indices of the first Count figures that show themselves on their card: no
+// variant, no part of a multi-base figure.
+std::vector<int> PlainFigures(size_t Count) {
+    const TFigListMaster& Master = GetGame()->GetMasterList();
+    std::vector<int> Indices;
+    for (int Index = 0; Index < Master.FigureCount() && Indices.size() < Count; ++Index) {
+        const IFigurePtr Figure = Master.FigureAt(Index);
+        if (!Figure->IsVariant() && !IsMultiBaseNumber(Figure->GetField(fiNumber)))
+            Indices.push_back(Index);
+    }
+    return Indices;
+}
+
+std::string NumberInTitle(int FigureIndex) {
+    return "(" + GetGame()->GetMasterList().FigureAt(FigureIndex)->GetField(fiNumber) + ")";
+}
+
+// What the card's window shows.
+QImage Shown(ISaverCard& Card) {
+    QWidget& Window = Card.Window();
+    QImage Picture(Window.size(), QImage::Format_RGB32);
+    Window.render(&Picture);
+    return Picture;
+}
+
+class MasterDeck : public testing::Test {
+protected:
+    static void SetUpTestSuite() { UseEmbeddedMasterData(); }
+
+    const TCardLook Look{1, 1, true};
+};
+
+// The deck's cards are pictures of one offscreen card: filling one leaves the other as it was.
+TEST_F(MasterDeck, EachCardKeepsItsOwnFigure) {
+    TMasterDeck Deck;
+    const std::vector<int> Figures = PlainFigures(2);
+    ASSERT_EQ(Figures.size(), 2u);
+    const TSaverCardRef First = Deck.NewCard(Look);
+    const TSaverCardRef Second = Deck.NewCard(Look);
+
+    First->ShowFigure(Figures[0], true);
+    const QImage FirstShown = Shown(*First);
+    Second->ShowFigure(Figures[1], true);
+
+    EXPECT_THAT(First->Window().windowTitle().toStdString(), EndsWith(NumberInTitle(Figures[0])));
+    EXPECT_THAT(Second->Window().windowTitle().toStdString(), EndsWith(NumberInTitle(Figures[1])));
+    EXPECT_EQ(Shown(*First), FirstShown);
+    EXPECT_NE(Shown(*Second), FirstShown);
+}
+
+TEST_F(MasterDeck, AQueuedFigureIsDrawnAfterAMoment) {
+    TMasterDeck Deck;
+    const std::vector<int> Figures = PlainFigures(2);
+    const TSaverCardRef Card = Deck.NewCard(Look);
+    Card->ShowFigure(Figures[0], true);
+
+    Card->QueueFigure(Figures[1]);
+    EXPECT_THAT(Card->Window().windowTitle().toStdString(), EndsWith(NumberInTitle(Figures[0])));
+    QElapsedTimer Waited;
+    Waited.start();
+    while (Waited.elapsed() < 2000 &&
+           !Card->Window().windowTitle().endsWith(NumberInTitle(Figures[1]).c_str()))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_THAT(Card->Window().windowTitle().toStdString(), EndsWith(NumberInTitle(Figures[1])));
+}
+
+// The list is built on the deck's own thread: what goes wrong there reaches the deck's user.
+TEST_F(MasterDeck, AnErrorBuildingTheListReachesItsUser) {
+    SetMasterTextSource([]() -> std::string { throw EResNotFound("MASTERXML"); });
+    ResetGame();
+    {
+        const TMasterDeck Deck;
+        EXPECT_THROW(Deck.FigureCount(), EResNotFound);
+        EXPECT_THROW(Deck.IsVariant(0), EResNotFound);
+    }
+    ResetGame();
+    UseEmbeddedMasterData();
+}
+
+} // namespace
