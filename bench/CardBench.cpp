@@ -1,7 +1,7 @@
-// The figure card on Qt's offscreen platform: filling it, the bare decoding of the pictures it
-// shows, drawing it as the saver shows it, creating its window, the memory a window holds and
-// whether page swaps keep any. With --card_scale=S the card is drawn at S (its pictures then
-// those of its scale), as the saver draws it on a larger screen.
+// The figure card alone, as the saver makes it, on Qt's offscreen platform: filling it, the bare
+// decoding of the pictures it shows, drawing it as the saver shows it, creating its window, the
+// memory a window holds and whether the saver's page swaps keep any. With --card_scale=S the card
+// is drawn at S (its pictures then those of its scale), as the saver draws it on a larger screen.
 
 #include "TimeRatioReporter.h"
 #include "card/CardImages.h"
@@ -9,6 +9,7 @@
 #include "card/formFigureStatsDef.h"
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
+#include "host/MasterDeck.h"
 #include "platform/controls/Image.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/Resources.h"
@@ -40,6 +41,8 @@ constexpr int Swaps = 1000;
 
 // The scale the card is drawn at.
 double CardScale = 1;
+
+constexpr TformFigureStats::TLayout Alone = TformFigureStats::TLayout::CardAlone;
 
 // A picture as the card decodes it: the resource, its kind and its file format.
 struct TPicture {
@@ -93,7 +96,7 @@ std::vector<TPicture> PicturesDecodedFor(TformFigureStats& Card, const IFigurePt
 }
 
 std::vector<TPicture> PicturesOfSample() {
-    TformFigureStats Card;
+    TformFigureStats Card(nullptr, Alone);
     std::vector<TPicture> Pictures;
     for (const IFigurePtr& Figure : SampleFigures()) {
         const std::vector<TPicture> Shown = PicturesDecodedFor(Card, Figure);
@@ -112,7 +115,7 @@ long ResidentKb() {
 
 void ShowFigureForced(benchmark::State& State) {
     const std::vector<IFigurePtr> Figures = SampleFigures();
-    TformFigureStats Card;
+    TformFigureStats Card(nullptr, Alone);
     for (auto _ : State)
         for (const IFigurePtr& Figure : Figures)
             Card.ShowFigure(Figure, true);
@@ -137,8 +140,7 @@ BENCHMARK(DecodeSamePictures)->Unit(benchmark::kMillisecond);
 // What the saver adds to a fill: the filled card drawn at the scale into the picture it shows.
 void DrawCardPictures(benchmark::State& State) {
     const std::vector<IFigurePtr> Figures = SampleFigures();
-    TformFigureStats Card;
-    Card.ShowCardAlone();
+    TformFigureStats Card(nullptr, Alone);
     for (auto _ : State) {
         State.PauseTiming();
         Card.ShowFigure(Figures[State.iterations() % Figures.size()], true);
@@ -150,7 +152,7 @@ BENCHMARK(DrawCardPictures)->Unit(benchmark::kMillisecond);
 
 void CreateCardWindow(benchmark::State& State) {
     for (auto _ : State) {
-        TformFigureStats Card;
+        TformFigureStats Card(nullptr, Alone);
         benchmark::DoNotOptimize(&Card);
     }
 }
@@ -161,7 +163,7 @@ BENCHMARK(CreateCardWindow)->Unit(benchmark::kMillisecond);
 void CardWindowRss(benchmark::State& State) {
     const std::vector<IFigurePtr> Figures = SampleFigures();
     { // the process-wide caches (fonts, styles) belong to no window
-        const TformFigureStats WarmUp;
+        const TformFigureStats WarmUp(nullptr, Alone);
     }
     long Added = 0;
     for (auto _ : State) {
@@ -169,7 +171,7 @@ void CardWindowRss(benchmark::State& State) {
         const long Before = ResidentKb();
         std::vector<std::unique_ptr<TformFigureStats>> Cards;
         for (int Index = 0; Index < WindowsHeld; ++Index) {
-            Cards.push_back(std::make_unique<TformFigureStats>());
+            Cards.push_back(std::make_unique<TformFigureStats>(nullptr, Alone));
             Cards.back()->ShowFigure(Figures[Index], true);
         }
         Added += ResidentKb() - Before;
@@ -179,43 +181,44 @@ void CardWindowRss(benchmark::State& State) {
 }
 BENCHMARK(CardWindowRss)->Unit(benchmark::kMillisecond);
 
-// The figures the saver picks from: every master figure but the variants, in registry order.
-std::vector<IFigurePtr> SaverFigures() {
+// The figures the saver picks from: the master-list indices of every figure but the variants.
+std::vector<int> SaverFigures() {
     const TFigListMaster& Master = GetGame()->GetMasterList();
-    std::vector<IFigurePtr> Figures;
+    std::vector<int> Figures;
     for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index)
         if (!Master.FigureAt(Index)->IsVariant())
-            Figures.push_back(Master.FigureAt(Index));
+            Figures.push_back(Index);
     return Figures;
 }
 
-// The saver's page swaps: two cards take turns, the hidden one filled with the next figure, then
-// shown and drawn while the other hides. The base line is taken once each card has been filled,
-// so whatever the remaining swaps add is memory that swapping keeps.
+// The saver's page swaps: the two card windows of the saver's deck take turns, the hidden one
+// filled with the next figure, then shown while the other hides. Memory is read after the first
+// two swaps (each card filled), after a tenth of them (the picture cache has reached its bound)
+// and at the end: what the last nine tenths add is memory that swapping keeps.
 void RssAfterSwaps(benchmark::State& State) {
-    const std::vector<IFigurePtr> Figures = SaverFigures();
-    std::array<TformFigureStats, 2> Cards;
+    const std::vector<int> Figures = SaverFigures();
+    TMasterDeck Deck;
+    const TCardLook Look{CardScale, 1, true};
+    const std::array<TSaverCardRef, 2> Cards{Deck.NewCard(Look), Deck.NewCard(Look)};
     const auto Swap = [&](int Turn) {
-        TformFigureStats& Next = Cards[Turn % 2];
+        ISaverCard& Next = *Cards[Turn % 2];
         Next.ShowFigure(Figures[Turn % Figures.size()], false);
-        Next.show();
-        Cards[(Turn + 1) % 2].hide();
+        Next.Window().show();
+        Cards[(Turn + 1) % 2]->Window().hide();
         QApplication::processEvents();
     };
-    long First = 0;
-    long After = 0;
-    for (auto _ : State) {
-        Swap(0);
-        Swap(1);
-        malloc_trim(0);
-        First = ResidentKb();
-        for (int Turn = 2; Turn < Swaps; ++Turn)
+    int Turn = 0;
+    const auto ResidentAfter = [&](int Turns) {
+        for (; Turn < Turns; ++Turn)
             Swap(Turn);
         malloc_trim(0);
-        After = ResidentKb();
+        return static_cast<double>(ResidentKb());
+    };
+    for (auto _ : State) {
+        State.counters["rss_kb_first_fill"] = ResidentAfter(2);
+        State.counters["rss_kb_tenth"] = ResidentAfter(Swaps / 10);
+        State.counters["rss_kb_after_swaps"] = ResidentAfter(Swaps);
     }
-    State.counters["rss_kb_first_fill"] = static_cast<double>(First);
-    State.counters["rss_kb_after_swaps"] = static_cast<double>(After);
 }
 BENCHMARK(RssAfterSwaps)->Iterations(1)->Unit(benchmark::kMillisecond);
 

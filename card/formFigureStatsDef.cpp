@@ -44,14 +44,15 @@ bool TipsSwitchedOn() {
 
 } // namespace
 
-TformFigureStats::TformFigureStats(QWidget* Owner) : QWidget(Owner, Qt::Window) {
+TformFigureStats::TformFigureStats(QWidget* Owner, TLayout Layout) : QWidget(Owner, Qt::Window) {
     setObjectName("formFigureStats");
     setWindowTitle(Title);
     setFont(FormFont(11));
-    resize(DesignSize);
-    CreateComponents();
+    resize(Layout == TLayout::CardAlone ? QSize(CardPanelWidth, DesignSize.height()) : DesignSize);
+    CreateComponents(Layout);
     AlignControls();
-    ReadStatsWidth();
+    if (FpnStats)
+        ReadStatsWidth();
     QueueFigure(nullptr);
     FUpdating = false;
     // The window comes up whatever its first figure's photograph: an error is reported instead.
@@ -65,8 +66,9 @@ TformFigureStats::~TformFigureStats() {
     ReportErrorsOf([this] {
         const IConfigPtr Preferences = Config();
         Preferences->SaveBounds(TWidgetBounds(*this));
-        Preferences->SetValue(ToAnsi(objectName()), "PNSTATSWIDTH",
-                              std::to_string(FpnStats->width()));
+        if (FpnStats)
+            Preferences->SetValue(ToAnsi(objectName()), "PNSTATSWIDTH",
+                                  std::to_string(FpnStats->width()));
     });
 }
 
@@ -76,16 +78,9 @@ TPanel& TformFigureStats::pnFigureStats() const {
 
 // ---- Design ----
 
-void TformFigureStats::CreateComponents() {
-    FpnStats = NewPlainPanel(this, "pnStats");
-    FpnStats->resize(DesignStatsWidth, height());
-    FSplitter1 = NewNamed<TSplitter>(this, "Splitter1");
-    FSplitter1->OnDrag = [this](int Delta) {
-        FpnStats->resize(std::max(0, FpnStats->width() + Delta), FpnStats->height());
-        AlignControls();
-    };
-    FSplitter1->OnMoved = [this](QWidget&) { AdjustStatsColumns(); };
-    CreateStatsPanel();
+void TformFigureStats::CreateComponents(TLayout Layout) {
+    if (Layout == TLayout::WithStatistics)
+        CreateStatsPanel();
     CreateCardView();
     FIdleDrawing = std::make_unique<TIdleDrawQueue>([this](const IFigurePtr& Figure, bool Redraw) {
         // Nobody above the idle hook could handle an error, nor should a box wait inside it.
@@ -94,6 +89,14 @@ void TformFigureStats::CreateComponents() {
 }
 
 void TformFigureStats::CreateStatsPanel() {
+    FpnStats = NewPlainPanel(this, "pnStats");
+    FpnStats->resize(DesignStatsWidth, height());
+    FSplitter1 = NewNamed<TSplitter>(this, "Splitter1");
+    FSplitter1->OnDrag = [this](int Delta) {
+        FpnStats->resize(std::max(0, FpnStats->width() + Delta), FpnStats->height());
+        AlignControls();
+    };
+    FSplitter1->OnMoved = [this](QWidget&) { AdjustStatsColumns(); };
     sgStats = NewNamed<TStringGrid>(FpnStats, "sgStats");
     sgStats->setColumnCount(2);
     sgStats->setRowCount(5);
@@ -102,9 +105,21 @@ void TformFigureStats::CreateStatsPanel() {
     FAbilities = std::make_unique<TAbilitiesPanel>(*FpnStats);
 }
 
+void TformFigureStats::RemoveStatsPanel() {
+    FAbilities.reset();
+    delete FpnStats;
+    delete FSplitter1;
+    FpnStats = nullptr;
+    FSplitter1 = nullptr;
+    sgStats = nullptr;
+}
+
 void TformFigureStats::CreateCardView() {
     FCardView = std::make_unique<TCardView>(*this, TipsSwitchedOn());
-    FCardView->OnPointAt = [this](int Tag) { FAbilities->PointAt(Tag); };
+    FCardView->OnPointAt = [this](int Tag) {
+        if (FAbilities)
+            FAbilities->PointAt(Tag);
+    };
     FCardView->OnViewClick = [this](int View) { ViewButtonClick(View); };
     FCardView->OnHeightChange = [this](int Height) { SetCardHeight(Height); };
     FCardView->OnResize = [this] { AdjustStatsColumns(); };
@@ -120,11 +135,10 @@ void TformFigureStats::ReadStatsWidth() {
 }
 
 void TformFigureStats::ShowCardAlone() {
+    if (!FpnStats)
+        return;
     const int WidthBefore = FCardView->Viewport().width();
-    FCardAlone = true;
-    ClearStatsGrid(*sgStats);
-    FpnStats->hide();
-    FSplitter1->hide();
+    RemoveStatsPanel();
     resize(CardPanelWidth, height());
     AlignControls();
     // The dial's texts were fitted to the room the statistics panel left; with a stored width
@@ -138,11 +152,9 @@ void TformFigureStats::ShowCardAlone() {
 // The statistics panel and the splitter stand at the right; the card's viewport takes the rest.
 void TformFigureStats::AlignControls() {
     int Right = width();
-    if (!FpnStats->isHidden()) {
+    if (FpnStats) {
         FpnStats->setGeometry(Right - FpnStats->width(), 0, FpnStats->width(), height());
         Right -= FpnStats->width();
-    }
-    if (!FSplitter1->isHidden()) {
         FSplitter1->setGeometry(Right - SplitterWidth, 0, SplitterWidth, height());
         Right -= SplitterWidth;
     }
@@ -152,6 +164,8 @@ void TformFigureStats::AlignControls() {
 }
 
 void TformFigureStats::AlignStatsPanel() {
+    if (!FpnStats)
+        return;
     sgStats->setGeometry(0, 0, FpnStats->width(), sgStats->height());
     FAbilities->Place({0, sgStats->height(), FpnStats->width(),
                        std::max(0, FpnStats->height() - sgStats->height())});
@@ -172,7 +186,8 @@ void TformFigureStats::AdjustStatsColumns() {
     if (FChangingLayout || FUpdating)
         return;
     FChangingLayout = true;
-    sgStats->SetColWidth(1, sgStats->ClientWidth() - sgStats->ColWidth(0));
+    if (sgStats)
+        sgStats->SetColWidth(1, sgStats->ClientWidth() - sgStats->ColWidth(0));
     FCardView->Arrange(FFigure, FShownFigure);
     FChangingLayout = false;
 }
@@ -209,7 +224,7 @@ void TformFigureStats::ShowFigure(const IFigurePtr& Figure, bool Force) {
     } Filling{*this};
 
     FFigure = Figure;
-    if (!FCardAlone)
+    if (sgStats)
         ClearStatsGrid(*sgStats);
     setWindowTitle(Title);
     FCardView->Clear();
@@ -224,7 +239,8 @@ void TformFigureStats::ShowFigure(const IFigurePtr& Figure, bool Force) {
 }
 
 void TformFigureStats::ShowEmptyCard() {
-    FAbilities->Clear();
+    if (FAbilities)
+        FAbilities->Clear();
     FCardView->ShowEmpty(FShownFigure);
 }
 
@@ -250,8 +266,7 @@ void TformFigureStats::FillCard() {
     setWindowTitle(QString("%1 %2 (%3)")
                        .arg(FromAnsi(Shown.GetField(fiRank)), FromAnsi(Shown.GetField(fiName)),
                             FromAnsi(Shown.GetField(fiNumber))));
-    // Nobody sees the grid of a card alone.
-    if (!FCardAlone)
+    if (sgStats)
         FillStatsGrid(*sgStats, Shown);
     FCardView->Fill(FFigure, FShownFigure);
 }

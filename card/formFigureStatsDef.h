@@ -24,7 +24,11 @@ class TformFigureStats : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TformFigureStats(QWidget* Owner = nullptr);
+    // How a window starts: with the statistics panel beside the card, or with the card alone as
+    // ShowCardAlone leaves it, which spares making the panel.
+    enum class TLayout { WithStatistics, CardAlone };
+
+    explicit TformFigureStats(QWidget* Owner = nullptr, TLayout Layout = TLayout::WithStatistics);
     ~TformFigureStats() override;
 
     // Fills the card with Figure (none empties it); without Force nothing happens when Figure is
@@ -40,8 +44,8 @@ public:
     const IFigurePtr& ShownFigure() const { return FShownFigure; }
 
     // The card alone, as the saver and a picture of it show it: the statistics panel and its
-    // splitter go, and the window keeps the card panel's design width, whatever width the
-    // statistics panel was given.
+    // splitter go for good, and the window keeps the card panel's design width, whatever width
+    // the statistics panel was given.
     void ShowCardAlone();
 
     // The card.
@@ -56,8 +60,9 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
-    void CreateComponents();
+    void CreateComponents(TLayout Layout);
     void CreateStatsPanel();
+    void RemoveStatsPanel();
     void CreateCardView();
     void ReadStatsWidth();
 
@@ -71,10 +76,11 @@ private:
     void ChooseShownFigure(const IFigurePtr& Figure, const std::string& PreviousKey);
     void FillCard();
 
-    // Every widget is owned by its parent widget.
-    TPanel* FpnStats;
-    TSplitter* FSplitter1;
-    TStringGrid* sgStats;
+    // Every widget is owned by its parent widget. The statistics panel's are none for a card
+    // alone.
+    TPanel* FpnStats = nullptr;
+    TSplitter* FSplitter1 = nullptr;
+    TStringGrid* sgStats = nullptr;
     std::unique_ptr<TAbilitiesPanel> FAbilities;
     std::unique_ptr<TCardView> FCardView;
     std::unique_ptr<TIdleDrawQueue> FIdleDrawing;
@@ -84,6 +90,5 @@ private:
     IFigurePtr FBaseFigure;
     int FView = 0;
     bool FChangingLayout = false;
-    bool FCardAlone = false;
     bool FUpdating = true;
 };

@@ -35,8 +35,7 @@ TSaverCardRef TMasterDeck::NewCard(const TCardLook& Look) {
     MasterList();
     UsePictureScale(Look.Scale);
     if (!FCard || FCardDensity != PictureDensity()) {
-        FCard = std::make_shared<TformFigureStats>();
-        FCard->ShowCardAlone();
+        FCard = std::make_shared<TformFigureStats>(nullptr, TformFigureStats::TLayout::CardAlone);
         FCardDensity = PictureDensity();
     }
     return TSaverCardRef(new TSaverCardWindow(FCard, Look));

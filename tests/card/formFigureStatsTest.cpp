@@ -505,6 +505,25 @@ TEST_F(FigureCardPreferences, TheStatisticsPanelWidthComesFromThePreferences) {
     }
 }
 
+// A window made with the card alone, as the saver makes its card, has no statistics panel at all
+// and draws every card as one whose panel went.
+TEST_F(FigureCardPreferences, ACardMadeAloneIsTheCardShownAlone) {
+    Config()->SetValue("formFigureStats", "PNSTATSWIDTH", "200");
+    TformFigureStats Alone(nullptr, TformFigureStats::TLayout::CardAlone);
+    TformFigureStats Shown;
+    Shown.ShowCardAlone();
+    for (const TformFigureStats* Card : {&Alone, &Shown}) {
+        EXPECT_EQ(Card->findChild<QWidget*>("pnStats"), nullptr);
+        EXPECT_EQ(Card->findChild<QWidget*>("sgStats"), nullptr);
+    }
+    const TFigListMaster& Master = GetGame()->GetMasterList();
+    for (const char* Number : {"R001", "T102", "C001"}) {
+        for (TformFigureStats* Card : {&Alone, &Shown})
+            Card->ShowFigure(Master.FindByNumber(Number), true);
+        EXPECT_EQ(DrawCardPicture(Alone, 1, true), DrawCardPicture(Shown, 1, true)) << Number;
+    }
+}
+
 // Preferences that can no longer be read when the card goes (released, and the file spoilt since)
 // are reported; an error leaving the destructor would end the program.
 TEST_F(FigureCardPreferences, AnErrorReadingThemAsTheCardGoesIsReported) {
