@@ -10,8 +10,10 @@
 #include "platform/system/JpegFrame.h"
 #include "platform/system/Resources.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QStringList>
 #include <QWidget>
 
@@ -50,28 +52,49 @@ std::string PictureKey(const std::string& Name, TResourceKind Kind) {
            std::to_string(ChosenDensity);
 }
 
-QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& Source) {
-    QImage Picture;
-    if (!Picture.loadFromData(Bytes, Format))
+// The picture in Bytes; with Kept valid only its top-left Kept pixels, the rest never held in
+// memory.
+QImage Decoded(const QByteArray& Bytes, const char* Format, const std::string& Source,
+               QSize Kept = {}) {
+    QBuffer Buffer;
+    Buffer.setData(Bytes);
+    QImageReader Reader(&Buffer, Format);
+    if (Kept.isValid())
+        Reader.setClipRect(QRect(QPoint(0, 0), Kept.boundedTo(Reader.size())));
+    QImage Picture = Reader.read();
+    if (Picture.isNull())
         throw EInvalidGraphic("Invalid " + std::string(Format) + " picture in " + Source);
     return Picture;
 }
 
-// The resource Name decoded at the picture density; nothing when the executable does not carry
-// it. The card asks for dozens of pictures each time it is filled, most of them every time: a
-// picture is decoded once and then taken from the cache.
+// The resource Name decoded at the picture density, with Largest valid only its top-left
+// Largest in logical pixels; nothing when the executable does not carry it. The card asks for
+// dozens of pictures each time it is filled, most of them every time: a picture is decoded once
+// and then taken from the cache.
 std::optional<QImage> ResourcePicture(const std::string& Name, TResourceKind Kind,
-                                      const char* Format) {
-    const std::string Key = PictureKey(Name, Kind);
+                                      const char* Format, QSize Largest = {}) {
+    const std::string Key =
+        PictureKey(Name, Kind) + (Largest.isValid() ? "/" + std::to_string(Largest.width()) + "x" +
+                                                          std::to_string(Largest.height())
+                                                    : "");
     if (QImage Kept = DecodedPictures().Find(Key); !Kept.isNull())
         return Kept;
     const std::optional<TResourceAtDensity> Found = TryLoadResourceAt(Name, Kind, ChosenDensity);
     if (!Found)
         return std::nullopt;
-    QImage Picture = Decoded(Found->Bytes, Format, "resource " + Name);
+    QImage Picture = Decoded(Found->Bytes, Format, "resource " + Name, Largest * Found->Density);
     Picture.setDevicePixelRatio(Found->Density);
     DecodedPictures().Keep(Key, Picture);
     return Picture;
+}
+
+// Shows Picture, the resource Name or, when not Found, its substitute, on Image at its size.
+bool ShowResourcePicture(TImage& Image, const QImage& Picture, const std::string& Name, bool Bitmap,
+                         bool Found) {
+    Image.resize(LogicalSize(Picture));
+    Image.SetPicture(Picture, Name, Bitmap && Found);
+    Image.setVisible(Found);
+    return Found;
 }
 
 // The picture that stands in for a missing one; raises EResNotFound should the executable lack
@@ -182,10 +205,13 @@ bool LoadImageResource(TImage& Image, const std::string& Name, bool AsBitmap) {
     QImage Picture;
     const bool Found =
         AsBitmap ? LoadResourceBitmap(Picture, Name) : LoadResourceGraphic(Picture, Name);
-    Image.resize(LogicalSize(Picture));
-    Image.SetPicture(Picture, Name, AsBitmap && Found);
-    Image.setVisible(Found);
-    return Found;
+    return ShowResourcePicture(Image, Picture, Name, AsBitmap, Found);
+}
+
+bool LoadImageResourcePart(TImage& Image, const std::string& Name, QSize Largest) {
+    const std::optional<QImage> Picture = ResourcePicture(Name, RT_RCDATA, "JPG", Largest);
+    return ShowResourcePicture(Image, Picture ? *Picture : SubstitutePicture(), Name, false,
+                               Picture.has_value());
 }
 
 void ShowInFront(QWidget& Control, bool Visible) {

@@ -3,6 +3,7 @@
 #include "data/FigureDef.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <string>
 
@@ -37,6 +38,10 @@ bool LoadResourceBitmap(QImage& Bitmap, const std::string& Name);
 // logical size, and shows it; a missing picture leaves it hidden with the substitute. Returns
 // whether Name was found.
 bool LoadImageResource(TImage& Image, const std::string& Name, bool AsBitmap = false);
+
+// The same for the JPEG resource Name where Image never shows more than the picture's top-left
+// Largest, in the card's pixels: only that part is decoded and kept.
+bool LoadImageResourcePart(TImage& Image, const std::string& Name, QSize Largest);
 
 // Shows or hides Control; a shown one comes in front of its siblings.
 void ShowInFront(QWidget& Control, bool Visible);

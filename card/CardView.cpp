@@ -44,7 +44,7 @@ constexpr int ScrollMargin = 4;
 
 } // namespace
 
-TCardView::TCardView(QWidget& Window, bool ShowTips) {
+TCardView::TCardView(QWidget& Window, bool ShowTips, QSize LargestCard) {
     FViewport = NewNamed<TPanel>(&Window, "Panel1");
     FCard = NewNamed<TPanel>(FViewport, "pnFigureStats");
     FCard->setGeometry(CardDesignBounds);
@@ -61,7 +61,7 @@ TCardView::TCardView(QWidget& Window, bool ShowTips) {
     CreateViewButtons();
     FTips = std::make_unique<TCardTips>(*FCard, ShowTips);
     CreateScrollBars();
-    LoadImageResource(*FBackground, "RVBG1_JPG");
+    LoadImageResourcePart(*FBackground, "RVBG1_JPG", LargestCard);
     FBackground->setGeometry(FCard->rect());
     FBackground->lower();
     CreateDrawManagers();

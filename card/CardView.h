@@ -3,6 +3,8 @@
 #include "data/FigureDef.h"
 #include "platform/controls/Control.h"
 
+#include <QSize>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -29,8 +31,9 @@ class TTreasureDrawManager;
 class TCardView {
 public:
     // Makes the viewport on Window and the card in it; ShowTips is the command line's tips
-    // switch.
-    TCardView(QWidget& Window, bool ShowTips);
+    // switch. The card is never larger than LargestCard: its background keeps no more of its
+    // picture.
+    TCardView(QWidget& Window, bool ShowTips, QSize LargestCard);
     ~TCardView();
     TCardView(const TCardView&) = delete;
     TCardView& operator=(const TCardView&) = delete;

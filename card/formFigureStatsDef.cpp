@@ -81,7 +81,7 @@ TPanel& TformFigureStats::pnFigureStats() const {
 void TformFigureStats::CreateComponents(TLayout Layout) {
     if (Layout == TLayout::WithStatistics)
         CreateStatsPanel();
-    CreateCardView();
+    CreateCardView(Layout);
     FIdleDrawing = std::make_unique<TIdleDrawQueue>([this](const IFigurePtr& Figure, bool Redraw) {
         // Nobody above the idle hook could handle an error, nor should a box wait inside it.
         ReportErrorsOf([&] { ShowFigure(Figure, Redraw); });
@@ -114,8 +114,12 @@ void TformFigureStats::RemoveStatsPanel() {
     sgStats = nullptr;
 }
 
-void TformFigureStats::CreateCardView() {
-    FCardView = std::make_unique<TCardView>(*this, TipsSwitchedOn());
+// The card alone is never wider than the window keeps it; beside the statistics panel, it takes
+// what room the splitter leaves.
+void TformFigureStats::CreateCardView(TLayout Layout) {
+    const QSize LargestCard(Layout == TLayout::CardAlone ? CardPanelWidth : QWIDGETSIZE_MAX,
+                            QWIDGETSIZE_MAX);
+    FCardView = std::make_unique<TCardView>(*this, TipsSwitchedOn(), LargestCard);
     FCardView->OnPointAt = [this](int Tag) {
         if (FAbilities)
             FAbilities->PointAt(Tag);

@@ -63,7 +63,7 @@ private:
     void CreateComponents(TLayout Layout);
     void CreateStatsPanel();
     void RemoveStatsPanel();
-    void CreateCardView();
+    void CreateCardView(TLayout Layout);
     void ReadStatsWidth();
 
     void AlignControls();

@@ -7,10 +7,16 @@
 #include "data/GlobalSingletons.h"
 #include "host/SaverCardWindow.h"
 
-// The registry is made here, so that the thread only builds the list.
+#include <malloc.h>
+
+// The registry is made here, so that the thread only builds the list. Reading the master data
+// takes memory that the list does not keep: it goes back to the system at once, rather than
+// staying with the thread's share of the heap for as long as the saver runs.
 TMasterDeck::TMasterDeck()
     : FMasterList(std::async(std::launch::async, [Game = GetGame()] {
-          return static_cast<const TFigListMaster*>(&Game->GetMasterList());
+          const TFigListMaster* List = &Game->GetMasterList();
+          malloc_trim(0);
+          return List;
       })) {}
 
 TMasterDeck::~TMasterDeck() = default;

@@ -97,6 +97,26 @@ TEST(ResourcePictures, AreDecodedOnceAndShared) {
     EXPECT_EQ(Again, First);
 }
 
+// A control that never shows more than a part of a large picture keeps only that part, with the
+// pixels of the whole picture, at either density.
+TEST(ResourcePictures, APartIsTheWholePicturesCorner) {
+    for (const int Density : {1, 2}) {
+        UsePictureScale(Density);
+        QImage Whole;
+        LoadResourceGraphic(Whole, "RVBG1_JPG");
+        TImage Image;
+        EXPECT_TRUE(LoadImageResourcePart(Image, "RVBG1_JPG", {506, 2000}));
+        const QSize Kept(506, LogicalSize(Whole).height());
+        EXPECT_EQ(Image.size(), Kept) << Density;
+        EXPECT_EQ(Image.Picture(), Whole.copy(QRect(QPoint(0, 0), Kept * Density))) << Density;
+        EXPECT_EQ(Image.Picture().devicePixelRatio(), Density);
+    }
+    UsePictureScale(1);
+    TImage Missing;
+    EXPECT_FALSE(LoadImageResourcePart(Missing, "nosuchpicture_jpg", {506, 2000}));
+    EXPECT_EQ(Missing.size(), QSize(5, 5));
+}
+
 // An image control on a form, shown or hidden as the case needs.
 class ImageControl : public testing::Test {
 protected:

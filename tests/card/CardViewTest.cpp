@@ -43,7 +43,8 @@ IFigurePtr Figure(const std::string& Attributes, int Clicks, const std::string& 
 class CardView : public testing::Test {
 protected:
     TCardView& NewView(bool ShowTips) {
-        auto& View = *Views.emplace_back(std::make_unique<TCardView>(Window, ShowTips));
+        auto& View = *Views.emplace_back(
+            std::make_unique<TCardView>(Window, ShowTips, QSize(500, QWIDGETSIZE_MAX)));
         View.PlaceViewport({0, 0, 500, 600});
         return View;
     }
