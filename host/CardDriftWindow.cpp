@@ -5,8 +5,8 @@
 #include "platform/controls/Application.h"
 #include "platform/system/TerminationSignals.h"
 #include "platform/x11/MoveWindow.h"
+#include "platform/x11/X11Display.h"
 
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QShowEvent>
 
@@ -154,8 +154,8 @@ TSaverCardRef TCardDriftWindow::CreateCard() {
 void TCardDriftWindow::StartCards() {
     if (!isVisible())
         return;
-    // The black painted is sent to the display before the cards keep the program busy.
-    QGuiApplication::sync();
+    // The black painted goes to the display before the cards keep the program busy.
+    SendQueuedRequests();
     ShowFirstCard();
     // Once the loop has turned, so that the first card goes on screen before the second is made.
     QTimer::singleShot(0, this, &TCardDriftWindow::PrepareNextCard);

@@ -28,3 +28,9 @@ Display* QtDisplay() {
         Application ? Application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return X11 ? X11->display() : nullptr;
 }
+
+// Xlib's flush writes out the requests queued on the connection beneath, Qt's among them.
+void SendQueuedRequests() {
+    if (Display* Connection = QtDisplay())
+        XFlush(Connection);
+}

@@ -15,3 +15,7 @@ std::optional<std::string> UseX11Display();
 // reach the server in the order the program makes them, Qt's and ours alike. nullptr without the
 // application object or off the xcb platform: then no X window can be reached.
 Display* QtDisplay();
+
+// Sends the X server what Qt's connection holds back for it, without waiting for an answer; off
+// the xcb platform nothing.
+void SendQueuedRequests();
