@@ -26,7 +26,7 @@ constexpr int CombinedMaxima[] = {fiLife, fiAttack, fiDefense, fiDamage, fiRange
 
 // A click's or a field's value where the maxima are computed: text that is no number counts as
 // below every value the data uses.
-int32_t MaximumValue(const std::string& Text) {
+int32_t MaximumValue(std::string_view Text) {
     return StrToIntDef(Text, -1);
 }
 
@@ -103,29 +103,24 @@ void TFigure::ReadClicks(TXmlNode* Entry) {
 }
 
 // Each name read once: a click has a few of the 56 values, and some names fill two of them.
-TFigure::TClick TFigure::ReadClick(TXmlNode* Stats) {
-    TClick Click;
+TClickStats TFigure::ReadClick(TXmlNode* Stats) {
+    TClickStats Click;
     ForEachNamedValue(Stats, [&Click](std::string_view Name, std::string Value) {
-        if (Value.empty())
-            return;
-        for (const TFigStats Stat : StatsNamed(Name)) {
-            Click.FStats[Stat] = Value;
-            if (AbilityStats.Contains(Stat))
-                Click.FAbilities.Include(Stat);
-        }
+        for (const TFigStats Stat : StatsNamed(Name))
+            Click.Set(Stat, Value);
     });
     return Click;
 }
 
 void TFigure::ComputeDerivedValues() {
     FAllAbilities = {};
-    for (const TClick& Click : FClicks)
-        FAllAbilities |= Click.FAbilities;
+    for (const TClickStats& Click : FClicks)
+        FAllAbilities |= Click.Present() & AbilityStats;
     UpdateAbilitiesText();
     FFields[fiLife] = std::to_string(FClicks.size());
     for (int Index : {fiSpeed, fiAttack, fiDefense, fiDamage})
         FFields[Index] = "0";
-    for (const TClick& Click : FClicks)
+    for (const TClickStats& Click : FClicks)
         RaiseMaxima(Click);
 }
 
@@ -133,33 +128,33 @@ void TFigure::UpdateAbilitiesText() {
     FFields[fiAbilities] = StatSetToText(FAllAbilities & AbilityStats);
 }
 
-void TFigure::RaiseMaxima(const TClick& Click) {
+void TFigure::RaiseMaxima(const TClickStats& Click) {
     RaiseField(fiSpeed, std::to_string(ClickSpeed(Click)));
-    RaiseField(fiAttack, Click.FStats[fsAttack]);
-    RaiseField(fiDefense, Click.FStats[fsDefense]);
-    RaiseField(fiDamage, std::to_string(MaximumValue(Click.FStats[fsDamage])));
-    RaiseField(fiRange, Click.FStats[fsTC_TrapRange]);
-    RaiseField(fiMageSpawnPoints, Click.FStats[fsTC_MSPoints]);
-    RaiseField(fiMageSpawnCount, Click.FStats[fsTC_MageSpawn]);
-    TakeTrapKind(Click.FStats[fsTC_TrapType]);
+    RaiseField(fiAttack, Click.Get(fsAttack));
+    RaiseField(fiDefense, Click.Get(fsDefense));
+    RaiseField(fiDamage, std::to_string(MaximumValue(Click.Get(fsDamage))));
+    RaiseField(fiRange, Click.Get(fsTC_TrapRange));
+    RaiseField(fiMageSpawnPoints, Click.Get(fsTC_MSPoints));
+    RaiseField(fiMageSpawnCount, Click.Get(fsTC_MageSpawn));
+    TakeTrapKind(Click.Get(fsTC_TrapType));
 }
 
-void TFigure::RaiseField(int Index, const std::string& Text) {
+void TFigure::RaiseField(int Index, std::string_view Text) {
     if (MaximumValue(Text) > MaximumValue(FFields[Index]))
         FFields[Index] = Text;
 }
 
 // Charge and Bound move a figure twice as far.
-int32_t TFigure::ClickSpeed(const TClick& Click) const {
-    const int32_t Speed = MaximumValue(Click.FStats[fsSpeed]);
-    if (!Click.FAbilities.Contains(fscharge) && !Click.FAbilities.Contains(fsbound))
+int32_t TFigure::ClickSpeed(const TClickStats& Click) const {
+    const int32_t Speed = MaximumValue(Click.Get(fsSpeed));
+    if (!Click.Present().Contains(fscharge) && !Click.Present().Contains(fsbound))
         return Speed;
-    return CheckedInt(int64_t{Speed} * 2,
-                      "doubled speed " + Click.FStats[fsSpeed] + " of figure " + FFields[fiNumber]);
+    return CheckedInt(int64_t{Speed} * 2, "doubled speed " + std::string(Click.Get(fsSpeed)) +
+                                              " of figure " + FFields[fiNumber]);
 }
 
 // A chest's trap kind word: a ranged trap wins over the others, a tile trap over a hero trap.
-void TFigure::TakeTrapKind(const std::string& TrapType) {
+void TFigure::TakeTrapKind(std::string_view TrapType) {
     std::string& Targets = FFields[fiRangedTargets];
     if (TrapType.starts_with('H') && Targets.empty())
         Targets = "Hero";
@@ -286,7 +281,7 @@ std::string TFigure::GetStat(int Click, TFigStats Stat) const {
         throw EListError(Stat);
     if (Click < 0 || Click >= GetClickCount())
         return {};
-    return FClicks[Click].FStats[Stat];
+    return std::string(FClicks[Click].Get(Stat));
 }
 
 std::string TFigure::GetTip() const {
@@ -304,7 +299,7 @@ TFigStatSet TFigure::GetAllAbilities() const {
 TFigStatSet TFigure::GetClickAbilities(int Click) const {
     if (Click < 0 || Click >= GetClickCount())
         throw EListError(Click);
-    return FClicks[Click].FAbilities;
+    return FClicks[Click].Present() & AbilityStats;
 }
 
 bool TFigure::IsVariant() const {
@@ -368,7 +363,7 @@ void TFigure::StartAtClick(int Count) {
     FVariantFlag = true;
     FClicks.erase(FClicks.begin(), FClicks.begin() + Count);
     for (size_t Index = 0; Index < FClicks.size(); ++Index)
-        FClicks[Index].FStats[fsHits] = std::to_string(Index);
+        FClicks[Index].Set(fsHits, std::to_string(Index));
     ComputeDerivedValues();
 }
 
