@@ -1,7 +1,10 @@
 #include "data/rvconsts.h"
 
+#include "data/AnsiCompare.h"
 #include "data/FigureNumber.h"
 #include "data/StringList.h"
+
+#include <algorithm>
 
 const std::array<std::string_view, FigStatCount> StatNames = {
     // a click
@@ -208,16 +211,33 @@ const std::array<std::string_view, 7> SquareColours = {"green",  "red",   "blue"
                                                        "yellow", "black", "grey"};
 const std::array<std::string_view, 3> CircleColours = {"red", "blue", "black"};
 
+namespace {
+
+// Every value in the order of its display name, ignoring case: the order of the lists sorted by
+// name, put once.
+const std::array<TFigStats, FigStatCount>& StatsByName() {
+    static const auto Order = [] {
+        std::array<TFigStats, FigStatCount> Stats;
+        for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal)
+            Stats[Ordinal] = static_cast<TFigStats>(Ordinal);
+        std::stable_sort(Stats.begin(), Stats.end(), [](TFigStats Left, TFigStats Right) {
+            return AnsiCompareText(StatNames[Left], StatNames[Right]) < 0;
+        });
+        return Stats;
+    }();
+    return Order;
+}
+
+} // namespace
+
 std::string StatSetToText(const TFigStatSet& Stats) {
-    IStringListPtr Names = NewStringList();
-    for (TFigStats Stat : Stats)
-        Names->Add(std::string(StatNames[Stat]));
-    Names->Sort();
     std::string Text;
-    for (int Index = 0; Index < Names->GetCount(); ++Index) {
-        if (Index > 0)
+    for (const TFigStats Stat : StatsByName()) {
+        if (!Stats.Contains(Stat))
+            continue;
+        if (!Text.empty())
             Text += ", ";
-        Text += Names->GetString(Index);
+        Text += StatNames[Stat];
     }
     return Text;
 }
