@@ -1,10 +1,11 @@
 #include "data/ClickStats.h"
 
+#include <cstring>
+
 std::string_view TClickStats::Get(TFigStats Stat) const {
     if (!FPresent.Contains(Stat))
         return {};
-    const size_t Start = TextStart(Stat);
-    return std::string_view(FTexts).substr(Start, TextEnd(Start) - Start);
+    return FTexts.c_str() + TextStart(Stat);
 }
 
 void TClickStats::Set(TFigStats Stat, std::string_view Text) {
@@ -16,21 +17,19 @@ void TClickStats::Set(TFigStats Stat, std::string_view Text) {
         return;
     }
     FPresent.Include(Stat);
-    FTexts.insert(Start, 1, '\0');
-    FTexts.insert(Start, Text);
+    // Room for the text and its NUL, then the text.
+    FTexts.insert(Start, Text.size() + 1, '\0');
+    Text.copy(FTexts.data() + Start, Text.size());
 }
 
-// One text for each present value below Stat comes first.
+// The texts of the present values below Stat come first.
 size_t TClickStats::TextStart(TFigStats Stat) const {
     size_t Start = 0;
-    for (const TFigStats Member : FPresent) {
-        if (Member >= Stat)
-            break;
+    for (int Skipped = (FPresent & TFigStatSet::Below(Stat)).Count(); Skipped > 0; --Skipped)
         Start = TextEnd(Start) + 1;
-    }
     return Start;
 }
 
 size_t TClickStats::TextEnd(size_t Start) const {
-    return FTexts.find('\0', Start);
+    return Start + std::strlen(FTexts.c_str() + Start);
 }

@@ -8,6 +8,8 @@
 #include "data/StrToInt.h"
 #include "data/XmlTree.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -39,16 +41,54 @@ std::optional<int32_t> CombineValue(const std::string& Text) {
 }
 
 // The values read under an attribute name of a click (StatKeys).
-const std::vector<TFigStats>& StatsNamed(std::string_view Name) {
+TFigStatSet StatsNamed(std::string_view Name) {
     static const auto Table = [] {
-        std::unordered_map<std::string_view, std::vector<TFigStats>> Stats;
+        std::unordered_map<std::string_view, TFigStatSet> Stats;
         for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal)
-            Stats[StatKeys[Ordinal]].push_back(static_cast<TFigStats>(Ordinal));
+            Stats[StatKeys[Ordinal]].Include(static_cast<TFigStats>(Ordinal));
         return Stats;
     }();
-    static const std::vector<TFigStats> None;
     const auto Found = Table.find(Name);
-    return Found == Table.end() ? None : Found->second;
+    return Found == Table.end() ? TFigStatSet() : Found->second;
+}
+
+// The texts of an entry that a figure keeps besides its fields, numbered on from them.
+enum TEntryText : int { etSculpt = FieldCount, etTip, etTip2, etNone };
+
+// What the entry's value under Name fills: a field (the sculpt's name aside, which is looked up)
+// or one of the other texts; etNone for a name the figure does not read.
+int EntryTextNamed(std::string_view Name) {
+    static const auto Table = [] {
+        std::unordered_map<std::string_view, int> Texts{
+            {"sculpt", etSculpt}, {"tip", etTip}, {"tip2", etTip2}};
+        for (int Index = 0; Index < FieldCount; ++Index) {
+            if (Index != fiSculpt)
+                Texts.emplace(FieldKeys[Index], Index);
+        }
+        return Texts;
+    }();
+    const auto Found = Table.find(Name);
+    return Found == Table.end() ? etNone : Found->second;
+}
+
+// The highest value that ValueOf gives a click; 0 when none is above.
+template <typename TValueOf>
+int32_t Highest(const std::vector<TClickStats>& Clicks, const TValueOf& ValueOf) {
+    int32_t Result = 0;
+    for (const TClickStats& Click : Clicks)
+        Result = std::max(Result, ValueOf(Click));
+    return Result;
+}
+
+bool IsClick(TXmlNode* Child) {
+    return NodeName(Child) == "stats";
+}
+
+size_t ClickCount(TXmlNode* Entry) {
+    size_t Count = 0;
+    for (TXmlNode* Child = FirstChild(Entry); Child != nullptr; Child = NextSibling(Child))
+        Count += IsClick(Child) ? 1 : 0;
+    return Count;
 }
 
 IFigurePtr FindMasterFigure(const std::string& Number) {
@@ -58,11 +98,8 @@ IFigurePtr FindMasterFigure(const std::string& Number) {
 } // namespace
 
 TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
-    FSculpt = GetNamedValue(Entry, "sculpt");
-    FTip = GetNamedValue(Entry, "tip");
-    FTip2 = GetNamedValue(Entry, "tip2");
+    ReadNamedValues(Entry);
     ReadFlavor(Entry);
-    ReadFields(Entry);
     ReadClicks(Entry);
     FRank = RankFromText(FFields[fiRank]);
     FFields[fiRank] = RankNames[FRank];
@@ -80,24 +117,41 @@ TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
 void TFigure::ReadFlavor(TXmlNode* Entry) {
     TXmlNode* Line = FindChild(FindChild(Entry, "flavor"), "line");
     for (; Line != nullptr; Line = NextSibling(Line)) {
-        const std::string Text = GetNodeText(Line);
-        FFlavor = FFlavor.empty() ? Text : FFlavor + "\r\n" + Text;
+        if (!FFlavor.empty())
+            FFlavor += "\r\n";
+        FFlavor += GetNodeText(Line);
     }
 }
 
-void TFigure::ReadFields(TXmlNode* Entry) {
-    for (int Index = 0; Index < FieldCount; ++Index) {
-        // Field 7 is the sculpt figure's name, looked up on request.
-        if (Index != fiSculpt)
-            FFields[Index] = GetNamedValue(Entry, std::string(FieldKeys[Index]));
-    }
+// One pass over the entry's names, each value going straight to its place.
+void TFigure::ReadNamedValues(TXmlNode* Entry) {
+    ForEachNamedValue(Entry, [this](std::string_view Name, std::string_view Value) {
+        if (std::string* Text = EntryText(Name))
+            *Text = Value;
+    });
     if (LacksExpansionLetter(FFields[fiNumber]))
-        FFields[fiNumber] = "R" + FFields[fiNumber];
+        FFields[fiNumber].insert(0, 1, 'R');
+}
+
+std::string* TFigure::EntryText(std::string_view Name) {
+    switch (const int Slot = EntryTextNamed(Name)) {
+    case etSculpt:
+        return &FSculpt;
+    case etTip:
+        return &FTip;
+    case etTip2:
+        return &FTip2;
+    case etNone:
+        return nullptr;
+    default:
+        return &FFields[Slot];
+    }
 }
 
 void TFigure::ReadClicks(TXmlNode* Entry) {
+    FClicks.reserve(ClickCount(Entry));
     for (TXmlNode* Child = FirstChild(Entry); Child != nullptr; Child = NextSibling(Child)) {
-        if (NodeName(Child) == "stats")
+        if (IsClick(Child))
             FClicks.push_back(ReadClick(Child));
     }
 }
@@ -105,43 +159,53 @@ void TFigure::ReadClicks(TXmlNode* Entry) {
 // Each name read once: a click has a few of the 56 values, and some names fill two of them.
 TClickStats TFigure::ReadClick(TXmlNode* Stats) {
     TClickStats Click;
-    ForEachNamedValue(Stats, [&Click](std::string_view Name, std::string Value) {
+    ForEachNamedValue(Stats, [&Click](std::string_view Name, std::string_view Value) {
         for (const TFigStats Stat : StatsNamed(Name))
             Click.Set(Stat, Value);
     });
     return Click;
 }
 
+// The dial's values that the fields show: its length, its abilities and the highest of its values.
 void TFigure::ComputeDerivedValues() {
     FAllAbilities = {};
     for (const TClickStats& Click : FClicks)
         FAllAbilities |= Click.Present() & AbilityStats;
     UpdateAbilitiesText();
     FFields[fiLife] = std::to_string(FClicks.size());
-    for (int Index : {fiSpeed, fiAttack, fiDefense, fiDamage})
-        FFields[Index] = "0";
+    FFields[fiSpeed] = std::to_string(
+        Highest(FClicks, [this](const TClickStats& Click) { return ClickSpeed(Click); }));
+    FFields[fiAttack] = "0";
+    RaiseField(fiAttack, fsAttack);
+    FFields[fiDefense] = "0";
+    RaiseField(fiDefense, fsDefense);
+    FFields[fiDamage] = std::to_string(Highest(
+        FClicks, [](const TClickStats& Click) { return MaximumValue(Click.Get(fsDamage)); }));
+    RaiseField(fiRange, fsTC_TrapRange);
+    RaiseField(fiMageSpawnPoints, fsTC_MSPoints);
+    RaiseField(fiMageSpawnCount, fsTC_MageSpawn);
     for (const TClickStats& Click : FClicks)
-        RaiseMaxima(Click);
+        TakeTrapKind(Click.Get(fsTC_TrapType));
 }
 
 void TFigure::UpdateAbilitiesText() {
     FFields[fiAbilities] = StatSetToText(FAllAbilities & AbilityStats);
 }
 
-void TFigure::RaiseMaxima(const TClickStats& Click) {
-    RaiseField(fiSpeed, std::to_string(ClickSpeed(Click)));
-    RaiseField(fiAttack, Click.Get(fsAttack));
-    RaiseField(fiDefense, Click.Get(fsDefense));
-    RaiseField(fiDamage, std::to_string(MaximumValue(Click.Get(fsDamage))));
-    RaiseField(fiRange, Click.Get(fsTC_TrapRange));
-    RaiseField(fiMageSpawnPoints, Click.Get(fsTC_MSPoints));
-    RaiseField(fiMageSpawnCount, Click.Get(fsTC_MageSpawn));
-    TakeTrapKind(Click.Get(fsTC_TrapType));
-}
-
-void TFigure::RaiseField(int Index, std::string_view Text) {
-    if (MaximumValue(Text) > MaximumValue(FFields[Index]))
-        FFields[Index] = Text;
+// The field takes the text of the first click whose Stat beats the field's value and every earlier
+// click's, if one does.
+void TFigure::RaiseField(int Index, TFigStats Stat) {
+    int32_t Highest = MaximumValue(FFields[Index]);
+    std::optional<std::string_view> Raised;
+    for (const TClickStats& Click : FClicks) {
+        const std::string_view Text = Click.Get(Stat);
+        if (const int32_t Value = MaximumValue(Text); Value > Highest) {
+            Highest = Value;
+            Raised = Text;
+        }
+    }
+    if (Raised)
+        FFields[Index] = *Raised;
 }
 
 // Charge and Bound move a figure twice as far.

@@ -57,14 +57,15 @@ private:
     TFigure(const TFigure&) = default;
     TFigure& operator=(const TFigure&) = delete;
 
+    void ReadNamedValues(TXmlNode* Entry);
+    // Where the entry's value under Name is kept; null for a name the figure does not read.
+    std::string* EntryText(std::string_view Name);
     void ReadFlavor(TXmlNode* Entry);
-    void ReadFields(TXmlNode* Entry);
     void ReadClicks(TXmlNode* Entry);
     static TClickStats ReadClick(TXmlNode* Stats);
     void ComputeDerivedValues();
     void UpdateAbilitiesText();
-    void RaiseMaxima(const TClickStats& Click);
-    void RaiseField(int Index, std::string_view Text);
+    void RaiseField(int Index, TFigStats Stat);
     int32_t ClickSpeed(const TClickStats& Click) const;
     void TakeTrapKind(std::string_view TrapType);
     std::string SculptName() const;

@@ -89,10 +89,12 @@ std::string GetNamedValue(TXmlNode* Node, const std::string& Name) {
     return Wrap(Node).attribute(Name.c_str()).value();
 }
 
-void ForEachNamedValue(TXmlNode* Node,
-                       const std::function<void(std::string_view Name, std::string Value)>& Visit) {
-    // A node has few names: a list beats a hash here.
+void ForEachNamedValue(
+    TXmlNode* Node,
+    const std::function<void(std::string_view Name, std::string_view Value)>& Visit) {
+    // A node has few names: a list beats a hash here, with room made once for the usual count.
     std::vector<std::string_view> Seen;
+    Seen.reserve(16);
     const auto FirstOf = [&Seen](std::string_view Name) {
         if (std::find(Seen.begin(), Seen.end(), Name) != Seen.end())
             return false;

@@ -49,9 +49,10 @@ void SetAttributeValue(TXmlAttribute* Attribute, std::string_view Value);
 // The text of the first child named Name; else the value of the attribute Name; else empty.
 std::string GetNamedValue(TXmlNode* Node, const std::string& Name);
 // Visits, in one pass, every name under which GetNamedValue finds something, with what it finds:
-// the first child of that name before the first attribute of it.
-void ForEachNamedValue(TXmlNode* Node,
-                       const std::function<void(std::string_view Name, std::string Value)>& Visit);
+// the first child of that name before the first attribute of it. The value lasts for the visit.
+void ForEachNamedValue(
+    TXmlNode* Node,
+    const std::function<void(std::string_view Name, std::string_view Value)>& Visit);
 // Descends through the children named by Names. When the last step has no such child, the value
 // of that attribute of the element reached; a missing child before it gives empty. When every
 // step is a child, its text.

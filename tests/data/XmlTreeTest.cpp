@@ -165,8 +165,8 @@ TEST_F(XmlNamedValues, AChildElementComesBeforeTheAttribute) {
 // One pass finds what a lookup of each name finds, once per name.
 TEST_F(XmlNamedValues, OnePassFindsWhatEachLookupFinds) {
     std::vector<std::pair<std::string, std::string>> Found;
-    ForEachNamedValue(Root, [&](std::string_view Name, std::string Value) {
-        Found.emplace_back(std::string(Name), std::move(Value));
+    ForEachNamedValue(Root, [&](std::string_view Name, std::string_view Value) {
+        Found.emplace_back(std::string(Name), std::string(Value));
     });
     EXPECT_THAT(Found, testing::UnorderedElementsAre(testing::Pair("name", "first"),
                                                      testing::Pair("Form1", ""),

@@ -34,7 +34,7 @@ std::vector<TXmlNode*> Elements(TXmlNode* Document) {
 
 // Each name ForEachNamedValue offers must be what GetNamedValue finds under it.
 void CheckNamedValues(TXmlNode* Element) {
-    ForEachNamedValue(Element, [Element](std::string_view Name, const std::string& Value) {
+    ForEachNamedValue(Element, [Element](std::string_view Name, std::string_view Value) {
         FuzzCheck(GetNamedValue(Element, std::string(Name)) == Value,
                   "ForEachNamedValue agrees with GetNamedValue");
     });
