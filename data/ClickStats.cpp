@@ -1,11 +1,10 @@
 #include "data/ClickStats.h"
 
-#include <cstring>
-
 std::string_view TClickStats::Get(TFigStats Stat) const {
     if (!FPresent.Contains(Stat))
         return {};
-    return FTexts.c_str() + TextStart(Stat);
+    const size_t Start = TextStart(Stat);
+    return std::string_view(FTexts).substr(Start, TextEnd(Start) - Start);
 }
 
 void TClickStats::Set(TFigStats Stat, std::string_view Text) {
@@ -30,6 +29,10 @@ size_t TClickStats::TextStart(TFigStats Stat) const {
     return Start;
 }
 
+// The texts are a few characters long: a plain loop beats a call of strlen.
 size_t TClickStats::TextEnd(size_t Start) const {
-    return Start + std::strlen(FTexts.c_str() + Start);
+    size_t End = Start;
+    while (FTexts[End] != '\0')
+        ++End;
+    return End;
 }
