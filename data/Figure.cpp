@@ -9,6 +9,7 @@
 #include "data/XmlTree.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -123,28 +124,32 @@ void TFigure::ReadFlavor(TXmlNode* Entry) {
     }
 }
 
-// One pass over the entry's names, each value going straight to its place.
+// One pass over the entry's values, each going straight to its place. A name's first value counts,
+// as with GetNamedValue; every place has one name, so the places already filled tell which names
+// were read.
 void TFigure::ReadNamedValues(TXmlNode* Entry) {
-    ForEachNamedValue(Entry, [this](std::string_view Name, std::string_view Value) {
-        if (std::string* Text = EntryText(Name))
-            *Text = Value;
+    std::bitset<etNone> Read;
+    ForEachValue(Entry, [this, &Read](std::string_view Name, std::string_view Value) {
+        const int Slot = EntryTextNamed(Name);
+        if (Slot == etNone || Read[Slot])
+            return;
+        Read.set(Slot);
+        EntryText(Slot) = Value;
     });
     if (LacksExpansionLetter(FFields[fiNumber]))
         FFields[fiNumber].insert(0, 1, 'R');
 }
 
-std::string* TFigure::EntryText(std::string_view Name) {
-    switch (const int Slot = EntryTextNamed(Name)) {
+std::string& TFigure::EntryText(int Slot) {
+    switch (Slot) {
     case etSculpt:
-        return &FSculpt;
+        return FSculpt;
     case etTip:
-        return &FTip;
+        return FTip;
     case etTip2:
-        return &FTip2;
-    case etNone:
-        return nullptr;
+        return FTip2;
     default:
-        return &FFields[Slot];
+        return FFields[Slot];
     }
 }
 
@@ -156,11 +161,18 @@ void TFigure::ReadClicks(TXmlNode* Entry) {
     }
 }
 
-// Each name read once: a click has a few of the 56 values, and some names fill two of them.
+// Each name read once: a click has a few of the 56 values, and some names fill two of them. A
+// name's first value counts, as with GetNamedValue; every value comes from one name only, so the
+// values already read tell which names were.
 TClickStats TFigure::ReadClick(TXmlNode* Stats) {
     TClickStats Click;
-    ForEachNamedValue(Stats, [&Click](std::string_view Name, std::string_view Value) {
-        for (const TFigStats Stat : StatsNamed(Name))
+    TFigStatSet Read;
+    ForEachValue(Stats, [&Click, &Read](std::string_view Name, std::string_view Value) {
+        const TFigStatSet Named = StatsNamed(Name);
+        if (!(Named & Read).Empty())
+            return;
+        Read |= Named;
+        for (const TFigStats Stat : Named)
             Click.Set(Stat, Value);
     });
     return Click;

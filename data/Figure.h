@@ -58,8 +58,8 @@ private:
     TFigure& operator=(const TFigure&) = delete;
 
     void ReadNamedValues(TXmlNode* Entry);
-    // Where the entry's value under Name is kept; null for a name the figure does not read.
-    std::string* EntryText(std::string_view Name);
+    // A field, or the sculpt number or a tip after the fields (Figure.cpp numbers them).
+    std::string& EntryText(int Slot);
     void ReadFlavor(TXmlNode* Entry);
     void ReadClicks(TXmlNode* Entry);
     static TClickStats ReadClick(TXmlNode* Stats);
