@@ -5,6 +5,7 @@
 #include "data/StringList.h"
 
 #include <algorithm>
+#include <optional>
 
 const std::array<std::string_view, FigStatCount> StatNames = {
     // a click
@@ -268,6 +269,18 @@ std::string QuoteEachFaction(std::string_view Text) {
     return Result;
 }
 
+// The faction whose name, exactly as the table spells it, is all of Text inside its quotes.
+std::optional<TFaction> QuotedFactionName(std::string_view Text) {
+    if (Text.size() < 2 || Text.front() != '"' || Text.back() != '"')
+        return std::nullopt;
+    const std::string_view Name = Text.substr(1, Text.size() - 2);
+    for (int Faction = 0; Faction < FactionCount; ++Faction) {
+        if (FactionNames[Faction] == Name)
+            return static_cast<TFaction>(Faction);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TRank RankFromText(std::string_view Text) {
@@ -280,6 +293,9 @@ TRank RankFromText(std::string_view Text) {
 TFactionSet FactionsFromText(std::string_view Text) {
     if (Text.empty())
         return AllFactions;
+    // Nearly every figure names one faction as the table spells it, which needs no list.
+    if (const std::optional<TFaction> Faction = QuotedFactionName(Text))
+        return FactionBit(*Faction);
     IStringListPtr Names = NewStringList();
     Names->SetCommaText(QuoteEachFaction(Text));
     TFactionSet Factions = 0;
