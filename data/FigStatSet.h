@@ -46,6 +46,13 @@ public:
             Include(Stat);
     }
 
+    // Every value below Stat.
+    static constexpr TFigStatSet Below(TFigStats Stat) {
+        TFigStatSet Result;
+        Result.FBits = Bit(Stat) - 1;
+        return Result;
+    }
+
     // Every value from First to Last, both included; empty when Last comes before First.
     static constexpr TFigStatSet Range(TFigStats First, TFigStats Last) {
         TFigStatSet Result;

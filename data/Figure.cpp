@@ -8,6 +8,9 @@
 #include "data/StrToInt.h"
 #include "data/XmlTree.h"
 
+#include <algorithm>
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -26,7 +29,7 @@ constexpr int CombinedMaxima[] = {fiLife, fiAttack, fiDefense, fiDamage, fiRange
 
 // A click's or a field's value where the maxima are computed: text that is no number counts as
 // below every value the data uses.
-int32_t MaximumValue(const std::string& Text) {
+int32_t MaximumValue(std::string_view Text) {
     return StrToIntDef(Text, -1);
 }
 
@@ -39,16 +42,54 @@ std::optional<int32_t> CombineValue(const std::string& Text) {
 }
 
 // The values read under an attribute name of a click (StatKeys).
-const std::vector<TFigStats>& StatsNamed(std::string_view Name) {
+TFigStatSet StatsNamed(std::string_view Name) {
     static const auto Table = [] {
-        std::unordered_map<std::string_view, std::vector<TFigStats>> Stats;
+        std::unordered_map<std::string_view, TFigStatSet> Stats;
         for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal)
-            Stats[StatKeys[Ordinal]].push_back(static_cast<TFigStats>(Ordinal));
+            Stats[StatKeys[Ordinal]].Include(static_cast<TFigStats>(Ordinal));
         return Stats;
     }();
-    static const std::vector<TFigStats> None;
     const auto Found = Table.find(Name);
-    return Found == Table.end() ? None : Found->second;
+    return Found == Table.end() ? TFigStatSet() : Found->second;
+}
+
+// The texts of an entry that a figure keeps besides its fields, numbered on from them.
+enum TEntryText : int { etSculpt = FieldCount, etTip, etTip2, etNone };
+
+// What the entry's value under Name fills: a field (the sculpt's name aside, which is looked up)
+// or one of the other texts; etNone for a name the figure does not read.
+int EntryTextNamed(std::string_view Name) {
+    static const auto Table = [] {
+        std::unordered_map<std::string_view, int> Texts{
+            {"sculpt", etSculpt}, {"tip", etTip}, {"tip2", etTip2}};
+        for (int Index = 0; Index < FieldCount; ++Index) {
+            if (Index != fiSculpt)
+                Texts.emplace(FieldKeys[Index], Index);
+        }
+        return Texts;
+    }();
+    const auto Found = Table.find(Name);
+    return Found == Table.end() ? etNone : Found->second;
+}
+
+// The highest value that ValueOf gives a click; 0 when none is above.
+template <typename TValueOf>
+int32_t Highest(const std::vector<TClickStats>& Clicks, const TValueOf& ValueOf) {
+    int32_t Result = 0;
+    for (const TClickStats& Click : Clicks)
+        Result = std::max(Result, ValueOf(Click));
+    return Result;
+}
+
+bool IsClick(TXmlNode* Child) {
+    return NodeName(Child) == "stats";
+}
+
+size_t ClickCount(TXmlNode* Entry) {
+    size_t Count = 0;
+    for (TXmlNode* Child = FirstChild(Entry); Child != nullptr; Child = NextSibling(Child))
+        Count += IsClick(Child) ? 1 : 0;
+    return Count;
 }
 
 IFigurePtr FindMasterFigure(const std::string& Number) {
@@ -58,11 +99,8 @@ IFigurePtr FindMasterFigure(const std::string& Number) {
 } // namespace
 
 TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
-    FSculpt = GetNamedValue(Entry, "sculpt");
-    FTip = GetNamedValue(Entry, "tip");
-    FTip2 = GetNamedValue(Entry, "tip2");
+    ReadNamedValues(Entry);
     ReadFlavor(Entry);
-    ReadFields(Entry);
     ReadClicks(Entry);
     FRank = RankFromText(FFields[fiRank]);
     FFields[fiRank] = RankNames[FRank];
@@ -80,86 +118,119 @@ TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
 void TFigure::ReadFlavor(TXmlNode* Entry) {
     TXmlNode* Line = FindChild(FindChild(Entry, "flavor"), "line");
     for (; Line != nullptr; Line = NextSibling(Line)) {
-        const std::string Text = GetNodeText(Line);
-        FFlavor = FFlavor.empty() ? Text : FFlavor + "\r\n" + Text;
+        if (!FFlavor.empty())
+            FFlavor += "\r\n";
+        FFlavor += GetNodeText(Line);
     }
 }
 
-void TFigure::ReadFields(TXmlNode* Entry) {
-    for (int Index = 0; Index < FieldCount; ++Index) {
-        // Field 7 is the sculpt figure's name, looked up on request.
-        if (Index != fiSculpt)
-            FFields[Index] = GetNamedValue(Entry, std::string(FieldKeys[Index]));
-    }
+// One pass over the entry's values, each going straight to its place. A name's first value counts,
+// as with GetNamedValue; every place has one name, so the places already filled tell which names
+// were read.
+void TFigure::ReadNamedValues(TXmlNode* Entry) {
+    std::bitset<etNone> Read;
+    ForEachValue(Entry, [this, &Read](std::string_view Name, std::string_view Value) {
+        const int Slot = EntryTextNamed(Name);
+        if (Slot == etNone || Read[Slot])
+            return;
+        Read.set(Slot);
+        EntryText(Slot) = Value;
+    });
     if (LacksExpansionLetter(FFields[fiNumber]))
-        FFields[fiNumber] = "R" + FFields[fiNumber];
+        FFields[fiNumber].insert(0, 1, 'R');
+}
+
+std::string& TFigure::EntryText(int Slot) {
+    switch (Slot) {
+    case etSculpt:
+        return FSculpt;
+    case etTip:
+        return FTip;
+    case etTip2:
+        return FTip2;
+    default:
+        return FFields[Slot];
+    }
 }
 
 void TFigure::ReadClicks(TXmlNode* Entry) {
+    FClicks.reserve(ClickCount(Entry));
     for (TXmlNode* Child = FirstChild(Entry); Child != nullptr; Child = NextSibling(Child)) {
-        if (NodeName(Child) == "stats")
+        if (IsClick(Child))
             FClicks.push_back(ReadClick(Child));
     }
 }
 
-// Each name read once: a click has a few of the 56 values, and some names fill two of them.
-TFigure::TClick TFigure::ReadClick(TXmlNode* Stats) {
-    TClick Click;
-    ForEachNamedValue(Stats, [&Click](std::string_view Name, std::string Value) {
-        if (Value.empty())
+// Each name read once: a click has a few of the 56 values, and some names fill two of them. A
+// name's first value counts, as with GetNamedValue; every value comes from one name only, so the
+// values already read tell which names were.
+TClickStats TFigure::ReadClick(TXmlNode* Stats) {
+    TClickStats Click;
+    TFigStatSet Read;
+    ForEachValue(Stats, [&Click, &Read](std::string_view Name, std::string_view Value) {
+        const TFigStatSet Named = StatsNamed(Name);
+        if (!(Named & Read).Empty())
             return;
-        for (const TFigStats Stat : StatsNamed(Name)) {
-            Click.FStats[Stat] = Value;
-            if (AbilityStats.Contains(Stat))
-                Click.FAbilities.Include(Stat);
-        }
+        Read |= Named;
+        for (const TFigStats Stat : Named)
+            Click.Set(Stat, Value);
     });
     return Click;
 }
 
+// The dial's values that the fields show: its length, its abilities and the highest of its values.
 void TFigure::ComputeDerivedValues() {
     FAllAbilities = {};
-    for (const TClick& Click : FClicks)
-        FAllAbilities |= Click.FAbilities;
+    for (const TClickStats& Click : FClicks)
+        FAllAbilities |= Click.Present() & AbilityStats;
     UpdateAbilitiesText();
     FFields[fiLife] = std::to_string(FClicks.size());
-    for (int Index : {fiSpeed, fiAttack, fiDefense, fiDamage})
-        FFields[Index] = "0";
-    for (const TClick& Click : FClicks)
-        RaiseMaxima(Click);
+    FFields[fiSpeed] = std::to_string(
+        Highest(FClicks, [this](const TClickStats& Click) { return ClickSpeed(Click); }));
+    FFields[fiAttack] = "0";
+    RaiseField(fiAttack, fsAttack);
+    FFields[fiDefense] = "0";
+    RaiseField(fiDefense, fsDefense);
+    FFields[fiDamage] = std::to_string(Highest(
+        FClicks, [](const TClickStats& Click) { return MaximumValue(Click.Get(fsDamage)); }));
+    RaiseField(fiRange, fsTC_TrapRange);
+    RaiseField(fiMageSpawnPoints, fsTC_MSPoints);
+    RaiseField(fiMageSpawnCount, fsTC_MageSpawn);
+    for (const TClickStats& Click : FClicks)
+        TakeTrapKind(Click.Get(fsTC_TrapType));
 }
 
 void TFigure::UpdateAbilitiesText() {
     FFields[fiAbilities] = StatSetToText(FAllAbilities & AbilityStats);
 }
 
-void TFigure::RaiseMaxima(const TClick& Click) {
-    RaiseField(fiSpeed, std::to_string(ClickSpeed(Click)));
-    RaiseField(fiAttack, Click.FStats[fsAttack]);
-    RaiseField(fiDefense, Click.FStats[fsDefense]);
-    RaiseField(fiDamage, std::to_string(MaximumValue(Click.FStats[fsDamage])));
-    RaiseField(fiRange, Click.FStats[fsTC_TrapRange]);
-    RaiseField(fiMageSpawnPoints, Click.FStats[fsTC_MSPoints]);
-    RaiseField(fiMageSpawnCount, Click.FStats[fsTC_MageSpawn]);
-    TakeTrapKind(Click.FStats[fsTC_TrapType]);
-}
-
-void TFigure::RaiseField(int Index, const std::string& Text) {
-    if (MaximumValue(Text) > MaximumValue(FFields[Index]))
-        FFields[Index] = Text;
+// The field takes the text of the first click whose Stat beats the field's value and every earlier
+// click's, if one does.
+void TFigure::RaiseField(int Index, TFigStats Stat) {
+    int32_t Highest = MaximumValue(FFields[Index]);
+    std::optional<std::string_view> Raised;
+    for (const TClickStats& Click : FClicks) {
+        const std::string_view Text = Click.Get(Stat);
+        if (const int32_t Value = MaximumValue(Text); Value > Highest) {
+            Highest = Value;
+            Raised = Text;
+        }
+    }
+    if (Raised)
+        FFields[Index] = *Raised;
 }
 
 // Charge and Bound move a figure twice as far.
-int32_t TFigure::ClickSpeed(const TClick& Click) const {
-    const int32_t Speed = MaximumValue(Click.FStats[fsSpeed]);
-    if (!Click.FAbilities.Contains(fscharge) && !Click.FAbilities.Contains(fsbound))
+int32_t TFigure::ClickSpeed(const TClickStats& Click) const {
+    const int32_t Speed = MaximumValue(Click.Get(fsSpeed));
+    if (!Click.Present().Contains(fscharge) && !Click.Present().Contains(fsbound))
         return Speed;
-    return CheckedInt(int64_t{Speed} * 2,
-                      "doubled speed " + Click.FStats[fsSpeed] + " of figure " + FFields[fiNumber]);
+    return CheckedInt(int64_t{Speed} * 2, "doubled speed " + std::string(Click.Get(fsSpeed)) +
+                                              " of figure " + FFields[fiNumber]);
 }
 
 // A chest's trap kind word: a ranged trap wins over the others, a tile trap over a hero trap.
-void TFigure::TakeTrapKind(const std::string& TrapType) {
+void TFigure::TakeTrapKind(std::string_view TrapType) {
     std::string& Targets = FFields[fiRangedTargets];
     if (TrapType.starts_with('H') && Targets.empty())
         Targets = "Hero";
@@ -286,7 +357,7 @@ std::string TFigure::GetStat(int Click, TFigStats Stat) const {
         throw EListError(Stat);
     if (Click < 0 || Click >= GetClickCount())
         return {};
-    return FClicks[Click].FStats[Stat];
+    return std::string(FClicks[Click].Get(Stat));
 }
 
 std::string TFigure::GetTip() const {
@@ -304,7 +375,7 @@ TFigStatSet TFigure::GetAllAbilities() const {
 TFigStatSet TFigure::GetClickAbilities(int Click) const {
     if (Click < 0 || Click >= GetClickCount())
         throw EListError(Click);
-    return FClicks[Click].FAbilities;
+    return FClicks[Click].Present() & AbilityStats;
 }
 
 bool TFigure::IsVariant() const {
@@ -368,7 +439,7 @@ void TFigure::StartAtClick(int Count) {
     FVariantFlag = true;
     FClicks.erase(FClicks.begin(), FClicks.begin() + Count);
     for (size_t Index = 0; Index < FClicks.size(); ++Index)
-        FClicks[Index].FStats[fsHits] = std::to_string(Index);
+        FClicks[Index].Set(fsHits, std::to_string(Index));
     ComputeDerivedValues();
 }
 

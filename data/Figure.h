@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/ClickStats.h"
 #include "data/FigureDef.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The figure record behind IFigure. A record is read from a figure entry of the master data;
@@ -51,26 +53,21 @@ public:
     void AddVariant(const std::string& Number) override;
 
 private:
-    // One row of the dial: the texts of its 56 values and the abilities it shows.
-    struct TClick {
-        std::array<std::string, FigStatCount> FStats;
-        TFigStatSet FAbilities;
-    };
-
     // Clone starts from a copy and then gives the copy its own sculpt and sharers.
     TFigure(const TFigure&) = default;
     TFigure& operator=(const TFigure&) = delete;
 
+    void ReadNamedValues(TXmlNode* Entry);
+    // A field, or the sculpt number or a tip after the fields (Figure.cpp numbers them).
+    std::string& EntryText(int Slot);
     void ReadFlavor(TXmlNode* Entry);
-    void ReadFields(TXmlNode* Entry);
     void ReadClicks(TXmlNode* Entry);
-    static TClick ReadClick(TXmlNode* Stats);
+    static TClickStats ReadClick(TXmlNode* Stats);
     void ComputeDerivedValues();
     void UpdateAbilitiesText();
-    void RaiseMaxima(const TClick& Click);
-    void RaiseField(int Index, const std::string& Text);
-    int32_t ClickSpeed(const TClick& Click) const;
-    void TakeTrapKind(const std::string& TrapType);
+    void RaiseField(int Index, TFigStats Stat);
+    int32_t ClickSpeed(const TClickStats& Click) const;
+    void TakeTrapKind(std::string_view TrapType);
     std::string SculptName() const;
     std::string OwnOrSculptText(std::string TFigure::*Text) const;
 
@@ -84,7 +81,7 @@ private:
     TRank FRank = rkUnique;
     std::string FSculpt;
     IStringListPtr FSculptSharers;
-    std::vector<TClick> FClicks;
+    std::vector<TClickStats> FClicks;
     std::string FTip;
     std::string FTip2;
     TFigStatSet FAllAbilities;

@@ -2,6 +2,7 @@
 
 #include "data/Exceptions.h"
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -54,15 +55,30 @@ std::optional<int32_t> ParseDecimal(std::string_view Text) {
     return static_cast<int32_t>(Value);
 }
 
+// The length of the mark of a hexadecimal number that Text starts with ("0x", "0X", "$", "x" or
+// "X"); 0 for none.
+size_t HexMarkLength(std::string_view Text) {
+    if (Text.empty())
+        return 0;
+    switch (Text.front()) {
+    case '$':
+    case 'x':
+    case 'X':
+        return 1;
+    case '0':
+        return Text.size() > 1 && (Text[1] == 'x' || Text[1] == 'X') ? 2 : 0;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 std::optional<int32_t> TryStrToInt(std::string_view Text) {
     while (!Text.empty() && Text.front() == ' ')
         Text.remove_prefix(1);
-    for (std::string_view Prefix : {"0x", "0X", "$", "x", "X"}) {
-        if (Text.starts_with(Prefix))
-            return ParseHex(Text.substr(Prefix.size()));
-    }
+    if (const size_t Mark = HexMarkLength(Text); Mark > 0)
+        return ParseHex(Text.substr(Mark));
     return ParseDecimal(Text);
 }
 

@@ -32,7 +32,8 @@ bool IsSpecialInText(char Character) {
 
 // Written text by the text rules. The parser trimmed it, so no line break is at an edge.
 void AppendReadText(std::string& Out, std::string_view Written) {
-    if (std::none_of(Written.begin(), Written.end(), IsSpecialInText)) {
+    // A lambda, unlike the function's address, is inlined into the loop.
+    if (std::none_of(Written.begin(), Written.end(), [](char C) { return IsSpecialInText(C); })) {
         Out += Written;
         return;
     }

@@ -7,7 +7,6 @@
 
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -89,24 +88,11 @@ std::string GetNamedValue(TXmlNode* Node, const std::string& Name) {
     return Wrap(Node).attribute(Name.c_str()).value();
 }
 
-void ForEachNamedValue(TXmlNode* Node,
-                       const std::function<void(std::string_view Name, std::string Value)>& Visit) {
-    // A node has few names: a list beats a hash here.
-    std::vector<std::string_view> Seen;
-    const auto FirstOf = [&Seen](std::string_view Name) {
-        if (std::find(Seen.begin(), Seen.end(), Name) != Seen.end())
-            return false;
-        Seen.push_back(Name);
-        return true;
-    };
-    for (TXmlNode* Child = FirstChild(Node); Child; Child = NextSibling(Child)) {
-        if (const std::string_view Name = Wrap(Child).name(); FirstOf(Name))
-            Visit(Name, GetNodeText(Child));
-    }
-    for (const pugi::xml_attribute Attribute : Wrap(Node).attributes()) {
-        if (const std::string_view Name = Attribute.name(); FirstOf(Name))
-            Visit(Name, Attribute.value());
-    }
+void ForEachValue(TXmlNode* Node, const TXmlValueVisit& Visit) {
+    for (TXmlNode* Child = FirstChild(Node); Child; Child = NextSibling(Child))
+        Visit(Wrap(Child).name(), GetNodeText(Child));
+    for (const pugi::xml_attribute Attribute : Wrap(Node).attributes())
+        Visit(Attribute.name(), Attribute.value());
 }
 
 std::string GetPathValue(TXmlNode* Node, const std::vector<std::string>& Names) {

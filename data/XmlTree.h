@@ -48,10 +48,12 @@ void SetAttributeValue(TXmlAttribute* Attribute, std::string_view Value);
 
 // The text of the first child named Name; else the value of the attribute Name; else empty.
 std::string GetNamedValue(TXmlNode* Node, const std::string& Name);
-// Visits, in one pass, every name under which GetNamedValue finds something, with what it finds:
-// the first child of that name before the first attribute of it.
-void ForEachNamedValue(TXmlNode* Node,
-                       const std::function<void(std::string_view Name, std::string Value)>& Visit);
+// The visit of a name and its value; the value lasts for the visit.
+using TXmlValueVisit = std::function<void(std::string_view Name, std::string_view Value)>;
+// Visits, in one pass, every child with its text, in document order, and then every attribute with
+// its value. A name's first visit is what GetNamedValue finds under it; the reader skips the later
+// ones, knowing its names by cheaper means than their texts.
+void ForEachValue(TXmlNode* Node, const TXmlValueVisit& Visit);
 // Descends through the children named by Names. When the last step has no such child, the value
 // of that attribute of the element reached; a missing child before it gives empty. When every
 // step is a child, its text.

@@ -1,7 +1,11 @@
 #include "data/rvconsts.h"
 
+#include "data/AnsiCompare.h"
 #include "data/FigureNumber.h"
 #include "data/StringList.h"
+
+#include <algorithm>
+#include <optional>
 
 const std::array<std::string_view, FigStatCount> StatNames = {
     // a click
@@ -208,16 +212,33 @@ const std::array<std::string_view, 7> SquareColours = {"green",  "red",   "blue"
                                                        "yellow", "black", "grey"};
 const std::array<std::string_view, 3> CircleColours = {"red", "blue", "black"};
 
+namespace {
+
+// Every value in the order of its display name, ignoring case: the order of the lists sorted by
+// name, put once.
+const std::array<TFigStats, FigStatCount>& StatsByName() {
+    static const auto Order = [] {
+        std::array<TFigStats, FigStatCount> Stats;
+        for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal)
+            Stats[Ordinal] = static_cast<TFigStats>(Ordinal);
+        std::stable_sort(Stats.begin(), Stats.end(), [](TFigStats Left, TFigStats Right) {
+            return AnsiCompareText(StatNames[Left], StatNames[Right]) < 0;
+        });
+        return Stats;
+    }();
+    return Order;
+}
+
+} // namespace
+
 std::string StatSetToText(const TFigStatSet& Stats) {
-    IStringListPtr Names = NewStringList();
-    for (TFigStats Stat : Stats)
-        Names->Add(std::string(StatNames[Stat]));
-    Names->Sort();
     std::string Text;
-    for (int Index = 0; Index < Names->GetCount(); ++Index) {
-        if (Index > 0)
+    for (const TFigStats Stat : StatsByName()) {
+        if (!Stats.Contains(Stat))
+            continue;
+        if (!Text.empty())
             Text += ", ";
-        Text += Names->GetString(Index);
+        Text += StatNames[Stat];
     }
     return Text;
 }
@@ -248,6 +269,18 @@ std::string QuoteEachFaction(std::string_view Text) {
     return Result;
 }
 
+// The faction whose name, exactly as the table spells it, is all of Text inside its quotes.
+std::optional<TFaction> QuotedFactionName(std::string_view Text) {
+    if (Text.size() < 2 || Text.front() != '"' || Text.back() != '"')
+        return std::nullopt;
+    const std::string_view Name = Text.substr(1, Text.size() - 2);
+    for (int Faction = 0; Faction < FactionCount; ++Faction) {
+        if (FactionNames[Faction] == Name)
+            return static_cast<TFaction>(Faction);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TRank RankFromText(std::string_view Text) {
@@ -260,6 +293,9 @@ TRank RankFromText(std::string_view Text) {
 TFactionSet FactionsFromText(std::string_view Text) {
     if (Text.empty())
         return AllFactions;
+    // Nearly every figure names one faction as the table spells it, which needs no list.
+    if (const std::optional<TFaction> Faction = QuotedFactionName(Text))
+        return FactionBit(*Faction);
     IStringListPtr Names = NewStringList();
     Names->SetCommaText(QuoteEachFaction(Text));
     TFactionSet Factions = 0;

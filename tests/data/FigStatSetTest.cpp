@@ -46,6 +46,14 @@ TEST(FigStatSet, RangeHoldsBothEnds) {
     EXPECT_EQ(TFigStatSet::Range(fsHits, fsMagicConfusion).Count(), FigStatCount);
 }
 
+TEST(FigStatSet, BelowHoldsEveryLowerValue) {
+    EXPECT_TRUE(TFigStatSet::Below(fsHits).Empty());
+    EXPECT_THAT(Members(TFigStatSet::Below(fsSpeed)), ElementsAre(fsHits, fsAttack, fsDamage));
+    EXPECT_EQ(TFigStatSet::Below(fsMagicConfusion),
+              TFigStatSet::Range(fsHits, static_cast<TFigStats>(fsMagicConfusion - 1)));
+    EXPECT_THROW(TFigStatSet::Below(static_cast<TFigStats>(FigStatCount)), EListError);
+}
+
 TEST(FigStatSet, CombinesSets) {
     const TFigStatSet Left{fsHits, fsVenom, fsRam};
     const TFigStatSet Right{fsVenom, fsRam, fsPierce};

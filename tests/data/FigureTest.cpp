@@ -249,6 +249,45 @@ TEST(Figure, ClicksKeepTheirTextsAndAbilities) {
     EXPECT_THROW(Figure->GetField(-1), EListError);
 }
 
+// A name given twice counts with its first value, a child element's before an attribute's, even
+// when that value is empty.
+TEST(Figure, ANamesFirstValueCounts) {
+    struct Case {
+        const char* Entry;
+        TFigStats Stat;
+        const char* Want;
+    };
+    for (const Case& Case : {
+             Case{R"(<fig num="R1"><stats speed="5" speed="6"/></fig>)", fsSpeed, "5"},
+             Case{R"(<fig num="R1"><stats speed="" speed="6"/></fig>)", fsSpeed, ""},
+             Case{R"(<fig num="R1"><stats speed="6"><speed>7</speed></stats></fig>)", fsSpeed, "7"},
+             Case{R"(<fig num="R1"><stats speed="6"><speed/></stats></fig>)", fsSpeed, ""},
+             // one name fills two values, both from its first
+             Case{R"(<fig num="R1"><stats attack="8" attack="9"/></fig>)", fsTC_Attack, "8"},
+             Case{R"(<fig num="R1"><stats healing="" healing="true"/></fig>)", fshealing, ""},
+         }) {
+        EXPECT_EQ(FigureFrom(Case.Entry)->GetStat(0, Case.Stat), Case.Want) << Case.Entry;
+    }
+    struct FieldCase {
+        const char* Entry;
+        const char* Key;
+        const char* Want;
+    };
+    for (const FieldCase& Case : {
+             FieldCase{R"(<fig num="R1" name="A" name="B"/>)", "name", "A"},
+             FieldCase{R"(<fig num="R1" name="A"><name/></fig>)", "name", ""},
+             FieldCase{R"(<fig num="R1" arc="90"><arc>180</arc><arc>360</arc></fig>)", "arc",
+                       "180"},
+             FieldCase{R"(<fig num="R1" num="R2" rarity="" rarity="3"/>)", "num", "R1"},
+             FieldCase{R"(<fig num="R1" rarity="" rarity="3"/>)", "rarity", "7"},
+         }) {
+        EXPECT_EQ(Field(*FigureFrom(Case.Entry), Case.Key), Case.Want) << Case.Entry;
+    }
+    const IFigurePtr Tips = FigureFrom(R"(<fig num="R1" tip="A" sculpt="R9"><tip>B</tip></fig>)");
+    EXPECT_EQ(Tips->GetTip(), "B");
+    EXPECT_EQ(FigureFrom(R"(<fig num="R1" sculpt="R1" sculpt="R9"/>)")->GetSculptNumber(), "R1");
+}
+
 TEST(Figure, FlavorLinesAreJoinedWithoutLeadingEmptyLines) {
     const IFigurePtr Figure = FigureFrom(R"(<fig num="R1" sculpt="R1">
       <flavor><line/><line></line><line>First

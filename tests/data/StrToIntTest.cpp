@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"", std::nullopt}, Case{"   ", std::nullopt}, Case{"-", std::nullopt},
                     Case{"12a", std::nullopt}, Case{"12 ", std::nullopt}, Case{"$", std::nullopt},
                     Case{"-$1", std::nullopt}, Case{"p:1234", std::nullopt},
-                    Case{"1.5", std::nullopt}),
+                    Case{"1.5", std::nullopt}, Case{"07", 7}, Case{"0x", std::nullopt},
+                    Case{"x", std::nullopt}, Case{"0$1", std::nullopt}),
     [](const testing::TestParamInfo<Case>& Info) { return CaseName(Info.param.Text); });
 
 TEST(StrToInt, DefaultFormGivesTheDefaultForNonNumbers) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -162,17 +163,23 @@ TEST_F(XmlNamedValues, AChildElementComesBeforeTheAttribute) {
     EXPECT_EQ(GetNamedValue(Root, "missing"), "");
 }
 
-// One pass finds what a lookup of each name finds, once per name.
+// One pass visits every child and then every attribute; the first visit of each name finds what a
+// lookup of the name finds.
 TEST_F(XmlNamedValues, OnePassFindsWhatEachLookupFinds) {
     std::vector<std::pair<std::string, std::string>> Found;
-    ForEachNamedValue(Root, [&](std::string_view Name, std::string Value) {
-        Found.emplace_back(std::string(Name), std::move(Value));
+    ForEachValue(Root, [&](std::string_view Name, std::string_view Value) {
+        Found.emplace_back(std::string(Name), std::string(Value));
     });
-    EXPECT_THAT(Found, testing::UnorderedElementsAre(testing::Pair("name", "first"),
-                                                     testing::Pair("Form1", ""),
-                                                     testing::Pair("LEFT", "9")));
-    for (const auto& [Name, Value] : Found)
-        EXPECT_EQ(GetNamedValue(Root, Name), Value) << Name;
+    EXPECT_THAT(Found, testing::ElementsAre(testing::Pair("name", "first"),
+                                            testing::Pair("name", "second"),
+                                            testing::Pair("Form1", ""), testing::Pair("LEFT", "9"),
+                                            testing::Pair("name", "attribute")));
+    std::set<std::string> Named;
+    for (const auto& [Name, Value] : Found) {
+        if (Named.insert(Name).second) {
+            EXPECT_EQ(GetNamedValue(Root, Name), Value) << Name;
+        }
+    }
 }
 
 TEST_F(XmlNamedValues, APathFallsBackToAnAttributeOnItsLastStepOnly) {

@@ -70,6 +70,10 @@ TEST(rvconsts, FactionsFromTextReadsOneOrTwoQuotedNames) {
         {"\"Free Cities\"", Bits({faNone})},
         {"Atlantis Guild", Bits({faNone})}, // unquoted, the blank splits the name
         {"\"Shyft,Free Cities\"", Bits({faShyft})},
+        {"\"hero\"", Bits({faHero})},
+        {"\"Hero \"", Bits({faNone})},
+        {"\"Hero", Bits({faNone})},
+        {"\"Hero\",\"\"", Bits({faHero})},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(FactionsFromText(Case.Text), Case.Want) << Case.Text;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,13 @@ std::vector<TXmlNode*> Elements(TXmlNode* Document) {
     return Found;
 }
 
-// Each name ForEachNamedValue offers must be what GetNamedValue finds under it.
+// The first value ForEachValue offers under each name must be what GetNamedValue finds under it.
 void CheckNamedValues(TXmlNode* Element) {
-    ForEachNamedValue(Element, [Element](std::string_view Name, const std::string& Value) {
-        FuzzCheck(GetNamedValue(Element, std::string(Name)) == Value,
-                  "ForEachNamedValue agrees with GetNamedValue");
+    std::set<std::string> Named;
+    ForEachValue(Element, [Element, &Named](std::string_view Name, std::string_view Value) {
+        if (Named.insert(std::string(Name)).second)
+            FuzzCheck(GetNamedValue(Element, std::string(Name)) == Value,
+                      "ForEachValue's first value of a name agrees with GetNamedValue");
     });
     if (TXmlNode* First = FirstChild(Element))
         GetPathValue(Element, {NodeName(First), NodeName(First)});
