@@ -131,4 +131,8 @@ row_of "tvrsaver /s" medians saver
 row_of "floor_saver" medians floor
 row_of "minimal_fullscreen" medians minimal
 row_of "saver/floor" ratios saver floor
-row "saver/floor goal" "" 2.0 "" "" 1.5 ""
+row "saver/floor goal" "" 1.3 "" "" 1.0 1.3
+# The black screen is measured against the bare black window.
+mapfile -t screen_ratio < <(ratios saver minimal)
+row "saver/minimal" "${screen_ratio[0]}" "" "" "" "" ""
+row "saver/minimal goal" 1.2 "" "" "" "" ""
