@@ -10,8 +10,9 @@
 
 // The saver's black window, in which a figure card drifts and bounces off the edges of an area,
 // and every page interval the next card, prepared while hidden, takes its place. Showing the
-// window starts the drift; hiding it stops the drift and lets the cards go. The saver window and
-// the hack window build on it, each saying where the card drifts and where its window stands.
+// window starts the drift, with the first card once the window has been painted black; hiding it
+// stops the drift and lets the cards go. The saver window and the hack window build on it, each
+// saying where the card drifts and where its window stands.
 class TCardDriftWindow : public QWidget {
     Q_OBJECT
 public:
