@@ -55,7 +55,7 @@ TXmlNode* AddChild(TXmlNode* Node, const std::string& Name) {
     return Wrap(Node).append_child(Name.c_str()).internal_object();
 }
 
-std::string NodeName(TXmlNode* Node) {
+std::string_view NodeName(TXmlNode* Node) {
     return Wrap(Node).name();
 }
 

@@ -33,7 +33,8 @@ TXmlNode* ForceChild(TXmlNode* Node, const std::string& Name);
 // A new empty child appended.
 TXmlNode* AddChild(TXmlNode* Node, const std::string& Name);
 
-std::string NodeName(TXmlNode* Node);
+// The name, which lasts as long as the node.
+std::string_view NodeName(TXmlNode* Node);
 
 // The element's text, references decoded; empty when it has none.
 std::string GetNodeText(TXmlNode* Node);

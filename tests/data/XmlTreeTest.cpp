@@ -130,7 +130,7 @@ TEST(XmlTree, WalksChildElementsInDocumentOrder) {
     TXmlNode* First = FirstChild(Document->Node());
     std::string Names;
     for (TXmlNode* Child = FirstChild(First); Child; Child = NextSibling(Child))
-        Names += NodeName(Child) + " ";
+        Names.append(NodeName(Child)).append(" ");
     EXPECT_EQ(Names, "a b a ");
     EXPECT_EQ(NodeName(NextSibling(First)), "second");
     EXPECT_EQ(NextSibling(NextSibling(First)), nullptr);
