@@ -21,10 +21,14 @@ void TClickStats::Set(TFigStats Stat, std::string_view Text) {
     Text.copy(FTexts.data() + Start, Text.size());
 }
 
-// The texts of the present values below Stat come first.
+// The texts of the present values below Stat come first. Counting them by walking the set spares
+// the call of a population count, which the compiler makes without a processor instruction.
 size_t TClickStats::TextStart(TFigStats Stat) const {
+    const TFigStatSet Before = FPresent & TFigStatSet::Below(Stat);
+    if (Before == FPresent)
+        return FTexts.size();
     size_t Start = 0;
-    for (int Skipped = (FPresent & TFigStatSet::Below(Stat)).Count(); Skipped > 0; --Skipped)
+    for ([[maybe_unused]] const TFigStats Skipped : Before)
         Start = TextEnd(Start) + 1;
     return Start;
 }
