@@ -111,8 +111,7 @@ IFigurePtr FindMasterFigure(const std::string& Number) {
 
 TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
     ReadNamedValues(Entry);
-    ReadFlavor(Entry);
-    ReadClicks(Entry);
+    ReadChildren(Entry);
     FRank = RankFromText(FFields[fiRank]);
     FFields[fiRank] = RankNames[FRank];
     FFactions = FactionsFromText("\"" + FFields[fiFaction] + "\"");
@@ -126,8 +125,8 @@ TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
 }
 
 // Empty lines before the first text are dropped; later ones stay.
-void TFigure::ReadFlavor(TXmlNode* Entry) {
-    TXmlNode* Line = FindChild(FindChild(Entry, "flavor"), "line");
+void TFigure::ReadFlavor(TXmlNode* Flavor) {
+    TXmlNode* Line = FindChild(Flavor, "line");
     for (; Line != nullptr; Line = NextSibling(Line)) {
         if (!FFlavor.empty())
             FFlavor += "\r\n";
@@ -164,12 +163,17 @@ std::string& TFigure::EntryText(int Slot) {
     }
 }
 
-void TFigure::ReadClicks(TXmlNode* Entry) {
+// One pass over the children for the clicks and the first flavor child.
+void TFigure::ReadChildren(TXmlNode* Entry) {
     FClicks.reserve(ClickCount(Entry));
+    TXmlNode* Flavor = nullptr;
     for (TXmlNode* Child = FirstChild(Entry); Child != nullptr; Child = NextSibling(Child)) {
         if (IsClick(Child))
             FClicks.push_back(ReadClick(Child));
+        else if (Flavor == nullptr && NodeName(Child) == "flavor")
+            Flavor = Child;
     }
+    ReadFlavor(Flavor);
 }
 
 // Each name read once: a click has a few of the 56 values, and some names fill two of them. A
