@@ -30,3 +30,32 @@ private:
     // The texts of the present values in rising order of value, each ended by a NUL.
     std::string FTexts;
 };
+
+// Reading is defined here, to be inlined: the maxima of a dial read several values of every click.
+
+inline std::string_view TClickStats::Get(TFigStats Stat) const {
+    if (!FPresent.Contains(Stat))
+        return {};
+    const size_t Start = TextStart(Stat);
+    return std::string_view(FTexts).substr(Start, TextEnd(Start) - Start);
+}
+
+// The texts of the present values below Stat come first. Counting them by walking the set spares
+// the call of a population count, which the compiler makes without a processor instruction.
+inline size_t TClickStats::TextStart(TFigStats Stat) const {
+    const TFigStatSet Before = FPresent & TFigStatSet::Below(Stat);
+    if (Before == FPresent)
+        return FTexts.size();
+    size_t Start = 0;
+    for ([[maybe_unused]] const TFigStats Skipped : Before)
+        Start = TextEnd(Start) + 1;
+    return Start;
+}
+
+// The texts are a few characters long: a plain loop beats a call of strlen.
+inline size_t TClickStats::TextEnd(size_t Start) const {
+    size_t End = Start;
+    while (FTexts[End] != '\0')
+        ++End;
+    return End;
+}

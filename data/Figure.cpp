@@ -41,10 +41,21 @@ std::optional<int32_t> CombineValue(const std::string& Text) {
     return StrToInt(Text);
 }
 
+// The hash of the names of the master data, a few letters each: FNV-1a, which the compiler inlines,
+// costs less on them than the library's hash, made for long texts.
+struct TNameHash {
+    size_t operator()(std::string_view Name) const {
+        uint64_t Hash = 14695981039346656037u;
+        for (const char Character : Name)
+            Hash = (Hash ^ static_cast<unsigned char>(Character)) * 1099511628211u;
+        return static_cast<size_t>(Hash);
+    }
+};
+
 // The values read under an attribute name of a click (StatKeys).
 TFigStatSet StatsNamed(std::string_view Name) {
     static const auto Table = [] {
-        std::unordered_map<std::string_view, TFigStatSet> Stats;
+        std::unordered_map<std::string_view, TFigStatSet, TNameHash> Stats;
         for (int Ordinal = 0; Ordinal < FigStatCount; ++Ordinal)
             Stats[StatKeys[Ordinal]].Include(static_cast<TFigStats>(Ordinal));
         return Stats;
@@ -60,7 +71,7 @@ enum TEntryText : int { etSculpt = FieldCount, etTip, etTip2, etNone };
 // or one of the other texts; etNone for a name the figure does not read.
 int EntryTextNamed(std::string_view Name) {
     static const auto Table = [] {
-        std::unordered_map<std::string_view, int> Texts{
+        std::unordered_map<std::string_view, int, TNameHash> Texts{
             {"sculpt", etSculpt}, {"tip", etTip}, {"tip2", etTip2}};
         for (int Index = 0; Index < FieldCount; ++Index) {
             if (Index != fiSculpt)
@@ -100,8 +111,7 @@ IFigurePtr FindMasterFigure(const std::string& Number) {
 
 TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
     ReadNamedValues(Entry);
-    ReadFlavor(Entry);
-    ReadClicks(Entry);
+    ReadChildren(Entry);
     FRank = RankFromText(FFields[fiRank]);
     FFields[fiRank] = RankNames[FRank];
     FFactions = FactionsFromText("\"" + FFields[fiFaction] + "\"");
@@ -115,8 +125,8 @@ TFigure::TFigure(TXmlNode* Entry) : FSculptSharers(NewStringList()) {
 }
 
 // Empty lines before the first text are dropped; later ones stay.
-void TFigure::ReadFlavor(TXmlNode* Entry) {
-    TXmlNode* Line = FindChild(FindChild(Entry, "flavor"), "line");
+void TFigure::ReadFlavor(TXmlNode* Flavor) {
+    TXmlNode* Line = FindChild(Flavor, "line");
     for (; Line != nullptr; Line = NextSibling(Line)) {
         if (!FFlavor.empty())
             FFlavor += "\r\n";
@@ -153,12 +163,17 @@ std::string& TFigure::EntryText(int Slot) {
     }
 }
 
-void TFigure::ReadClicks(TXmlNode* Entry) {
+// One pass over the children for the clicks and the first flavor child.
+void TFigure::ReadChildren(TXmlNode* Entry) {
     FClicks.reserve(ClickCount(Entry));
+    TXmlNode* Flavor = nullptr;
     for (TXmlNode* Child = FirstChild(Entry); Child != nullptr; Child = NextSibling(Child)) {
         if (IsClick(Child))
             FClicks.push_back(ReadClick(Child));
+        else if (Flavor == nullptr && NodeName(Child) == "flavor")
+            Flavor = Child;
     }
+    ReadFlavor(Flavor);
 }
 
 // Each name read once: a click has a few of the 56 values, and some names fill two of them. A

@@ -60,8 +60,8 @@ private:
     void ReadNamedValues(TXmlNode* Entry);
     // A field, or the sculpt number or a tip after the fields (Figure.cpp numbers them).
     std::string& EntryText(int Slot);
-    void ReadFlavor(TXmlNode* Entry);
-    void ReadClicks(TXmlNode* Entry);
+    void ReadChildren(TXmlNode* Entry);
+    void ReadFlavor(TXmlNode* Flavor);
     static TClickStats ReadClick(TXmlNode* Stats);
     void ComputeDerivedValues();
     void UpdateAbilitiesText();

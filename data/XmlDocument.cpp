@@ -74,6 +74,18 @@ size_t TextOffset(size_t BufferOffset, const std::vector<TCut>& Cuts) {
                     std::to_string(Column) + ": " + std::string(What));
 }
 
+// Whether Text may hold an attribute value in single quotes: a "'" whose nearest character before
+// it, blanks aside, is "=". An apostrophe in a text or a value in double quotes is no such quote.
+bool MayHoldSingleQuotedValue(std::string_view Text) {
+    for (size_t Quote = Text.find('\''); Quote != std::string_view::npos;
+         Quote = Text.find('\'', Quote + 1)) {
+        const size_t Before = Text.substr(0, Quote).find_last_not_of(" \t\r\n");
+        if (Before != std::string_view::npos && Text[Before] == '=')
+            return true;
+    }
+    return false;
+}
+
 // The first attribute value holding a double quote, or null. Only a value in single quotes can
 // hold one, and AsXml, which writes every value as it is between double quotes, could not write it
 // back.
@@ -112,7 +124,8 @@ TXmlDocument::TXmlDocument(std::string_view Text, TXmlDeclarations Declarations)
             RaiseXmlError(Text, TextOffset(static_cast<size_t>(Child.offset_debug()), Cuts),
                           "Text outside any element");
     }
-    if (Text.find('\'') == std::string_view::npos)
+    // Walking every attribute costs more than reading the text for quotes.
+    if (!MayHoldSingleQuotedValue(Text))
         return;
     // Read in place, so the value lies in the buffer.
     if (const char* Value = ValueWithDoubleQuote(*FTree))

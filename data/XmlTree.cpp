@@ -55,7 +55,7 @@ TXmlNode* AddChild(TXmlNode* Node, const std::string& Name) {
     return Wrap(Node).append_child(Name.c_str()).internal_object();
 }
 
-std::string NodeName(TXmlNode* Node) {
+std::string_view NodeName(TXmlNode* Node) {
     return Wrap(Node).name();
 }
 
@@ -91,7 +91,10 @@ std::string GetNamedValue(TXmlNode* Node, const std::string& Name) {
 void ForEachValue(TXmlNode* Node, const TXmlValueVisit& Visit) {
     for (TXmlNode* Child = FirstChild(Node); Child; Child = NextSibling(Child))
         Visit(Wrap(Child).name(), GetNodeText(Child));
-    for (const pugi::xml_attribute Attribute : Wrap(Node).attributes())
+    // Stepping from attribute to attribute costs less than the range of attributes() with its
+    // iterators, each step a call into the library.
+    for (pugi::xml_attribute Attribute = Wrap(Node).first_attribute(); Attribute;
+         Attribute = Attribute.next_attribute())
         Visit(Attribute.name(), Attribute.value());
 }
 

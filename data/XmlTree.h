@@ -33,7 +33,8 @@ TXmlNode* ForceChild(TXmlNode* Node, const std::string& Name);
 // A new empty child appended.
 TXmlNode* AddChild(TXmlNode* Node, const std::string& Name);
 
-std::string NodeName(TXmlNode* Node);
+// The name, which lasts as long as the node.
+std::string_view NodeName(TXmlNode* Node);
 
 // The element's text, references decoded; empty when it has none.
 std::string GetNodeText(TXmlNode* Node);
@@ -51,8 +52,8 @@ std::string GetNamedValue(TXmlNode* Node, const std::string& Name);
 // The visit of a name and its value; the value lasts for the visit.
 using TXmlValueVisit = std::function<void(std::string_view Name, std::string_view Value)>;
 // Visits, in one pass, every child with its text, in document order, and then every attribute with
-// its value. A name's first visit is what GetNamedValue finds under it; the reader skips the later
-// ones, knowing its names by cheaper means than their texts.
+// its value. The first visit of a name gives what GetNamedValue finds under it; a reader that wants
+// only that skips the later visits, telling them by what it has already filled.
 void ForEachValue(TXmlNode* Node, const TXmlValueVisit& Visit);
 // Descends through the children named by Names. When the last step has no such child, the value
 // of that attribute of the element reached; a missing child before it gives empty. When every

@@ -214,8 +214,8 @@ const std::array<std::string_view, 3> CircleColours = {"red", "blue", "black"};
 
 namespace {
 
-// Every value in the order of its display name, ignoring case: the order of the lists sorted by
-// name, put once.
+// Every value in the order of its display name, ignoring case, as a sorted list of the names has
+// them; sorted once.
 const std::array<TFigStats, FigStatCount>& StatsByName() {
     static const auto Order = [] {
         std::array<TFigStats, FigStatCount> Stats;

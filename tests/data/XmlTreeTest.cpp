@@ -130,7 +130,7 @@ TEST(XmlTree, WalksChildElementsInDocumentOrder) {
     TXmlNode* First = FirstChild(Document->Node());
     std::string Names;
     for (TXmlNode* Child = FirstChild(First); Child; Child = NextSibling(Child))
-        Names += NodeName(Child) + " ";
+        Names.append(NodeName(Child)).append(" ");
     EXPECT_EQ(Names, "a b a ");
     EXPECT_EQ(NodeName(NextSibling(First)), "second");
     EXPECT_EQ(NextSibling(NextSibling(First)), nullptr);
@@ -318,6 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
         // a value that AsXml, writing it as it is in double quotes, could not write back
         ErrorCase{"DoubleQuoteInSingleQuotedValue", "<a>\r\n  <b v='1' w='say \"hi\"'/></a>",
                   "Invalid XML at line 2, column 15: Double quote in an attribute value"},
+        ErrorCase{"DoubleQuoteAfterBlanksAroundTheEquals", "<a>it's <b v = '\"'/></a>",
+                  "Invalid XML at line 1, column 17: Double quote in an attribute value"},
+        ErrorCase{"DoubleQuoteAfterALineBreak", "<a v=\"'\" w=\r\n\t'x\"'/>",
+                  "Invalid XML at line 2, column 3: Double quote in an attribute value"},
         ErrorCase{"TextOnly", "hello", "Invalid XML at line 1, column 1: Text outside any element"},
         ErrorCase{"TextAfterTheRoot", "<a/>\r\nrest",
                   "Invalid XML at line 2, column 1: Text outside any element"}),

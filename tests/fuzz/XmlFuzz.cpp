@@ -42,7 +42,7 @@ void CheckNamedValues(TXmlNode* Element) {
                       "ForEachValue's first value of a name agrees with GetNamedValue");
     });
     if (TXmlNode* First = FirstChild(Element))
-        GetPathValue(Element, {NodeName(First), NodeName(First)});
+        GetPathValue(Element, {std::string(NodeName(First)), std::string(NodeName(First))});
 }
 
 bool IsReadAsBlank(char C) {
