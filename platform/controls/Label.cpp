@@ -59,6 +59,10 @@ QColor TLabel::Color() const {
 }
 
 void TLabel::SetFontColor(const QColor& Color) {
+    // A card's fill sets thousands of colours, mostly the one a label has; working out a palette
+    // anew is dear.
+    if (testAttribute(Qt::WA_SetPalette) && FontColor() == Color)
+        return;
     QPalette Colours = palette();
     Colours.setColor(QPalette::WindowText, Color);
     setPalette(Colours);
