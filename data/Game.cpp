@@ -84,7 +84,6 @@ IStringListPtr TGame::GetArmyNames() {
 }
 
 TFigListMaster& TGame::GetMasterList() {
-    const std::lock_guard Building(FMasterListBuilding);
     if (!FMasterList)
         FMasterList = std::make_unique<TFigListMaster>(ReadMasterText());
     return *FMasterList;

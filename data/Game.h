@@ -4,7 +4,6 @@
 #include "data/GlobalSingletons.h"
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 // The registry behind IGame. The army, inventory and trade lists are files in the folders
@@ -22,7 +21,6 @@ public:
     TFigListInventory& GetInventoryList() override;
     IStringListPtr GetArmyNames() override;
     // Built on first call from the master text source; a failed build leaves it to the next call.
-    // Calls may come from several threads: the first builds the list, the others wait for it.
     TFigListMaster& GetMasterList() override;
     TFigListTrade& GetTradeList() override;
     std::string GetArmiesFolder() const override;
@@ -49,7 +47,6 @@ private:
     std::string FProgramFolder;
     std::unique_ptr<TFigList> FArmyList;
     std::unique_ptr<TFigListInventory> FInventoryList;
-    std::mutex FMasterListBuilding;
     std::unique_ptr<TFigListMaster> FMasterList;
     std::unique_ptr<TFigListTrade> FTradeList;
 };

@@ -9,20 +9,18 @@
 
 #include <malloc.h>
 
-// The registry is made here, so that the thread only builds the list. Reading the master data
-// takes memory that the list does not keep: it goes back to the system at once, rather than
-// staying with the thread's share of the heap for as long as the saver runs.
-TMasterDeck::TMasterDeck()
-    : FMasterList(std::async(std::launch::async, [Game = GetGame()] {
-          const TFigListMaster* List = &Game->GetMasterList();
-          malloc_trim(0);
-          return List;
-      })) {}
+TMasterDeck::TMasterDeck() = default;
 
 TMasterDeck::~TMasterDeck() = default;
 
+// Reading the master data takes memory that the list does not keep: it goes back to the system
+// at once, rather than staying in the heap for as long as the saver runs.
 const TFigListMaster& TMasterDeck::MasterList() const {
-    return *FMasterList.get();
+    if (!FMasterList) {
+        FMasterList = &GetGame()->GetMasterList();
+        malloc_trim(0);
+    }
+    return *FMasterList;
 }
 
 int TMasterDeck::FigureCount() const {

@@ -15,7 +15,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -84,17 +83,6 @@ TEST_F(GameTest, TheMasterListIsBuiltOnceFromItsSource) {
     EXPECT_EQ(FMasterReads, 1);
     ASSERT_EQ(MasterList.FigureCount(), 2);
     EXPECT_EQ(MasterList.FigureAt(1)->GetName(), "Elf Archer");
-}
-
-// A caller on another thread that asks while the list is being built waits for that build.
-TEST_F(GameTest, CallersOnSeveralThreadsShareOneBuild) {
-    std::vector<std::future<TFigListMaster*>> Callers;
-    for (int Caller = 0; Caller < 4; ++Caller)
-        Callers.push_back(
-            std::async(std::launch::async, [this] { return &FGame.GetMasterList(); }));
-    for (std::future<TFigListMaster*>& Caller : Callers)
-        EXPECT_EQ(Caller.get(), &FGame.GetMasterList());
-    EXPECT_EQ(FMasterReads, 1);
 }
 
 TEST_F(GameTest, TheMasterTextEndsAtItsFirstZeroByte) {

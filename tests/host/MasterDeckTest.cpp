@@ -87,7 +87,7 @@ TEST_F(MasterDeck, AQueuedFigureIsDrawnAfterAMoment) {
     EXPECT_THAT(Card->Window().windowTitle().toStdString(), EndsWith(NumberInTitle(Figures[1])));
 }
 
-// The list is built on the deck's own thread: what goes wrong there reaches the deck's user.
+// What goes wrong building the list reaches the deck's user, each time it asks.
 TEST_F(MasterDeck, AnErrorBuildingTheListReachesItsUser) {
     SetMasterTextSource([]() -> std::string { throw EResNotFound("MASTERXML"); });
     ResetGame();
