@@ -9,10 +9,6 @@
 
 #include <malloc.h>
 
-TMasterDeck::TMasterDeck() = default;
-
-TMasterDeck::~TMasterDeck() = default;
-
 // Reading the master data takes memory that the list does not keep: it goes back to the system
 // at once, rather than staying in the heap for as long as the saver runs.
 const TFigListMaster& TMasterDeck::MasterList() const {
@@ -36,7 +32,7 @@ QSize TMasterDeck::LargestCard(bool Caption) const {
 }
 
 TSaverCardRef TMasterDeck::NewCard(const TCardLook& Look) {
-    MasterList();
+    MasterList(); // the card reads it too, and its reading memory goes back first
     UsePictureScale(Look.Scale);
     if (!FCard || FCardDensity != PictureDensity()) {
         FCard = std::make_shared<TformFigureStats>(nullptr, TformFigureStats::TLayout::CardAlone);

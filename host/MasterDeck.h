@@ -11,9 +11,6 @@ class TformFigureStats;
 // one real card window, never shown, that draws for all of them.
 class TMasterDeck : public ISaverDeck {
 public:
-    TMasterDeck();
-    ~TMasterDeck() override;
-
     int FigureCount() const override;
     bool IsVariant(int FigureIndex) const override;
     QSize LargestCard(bool Caption) const override;
