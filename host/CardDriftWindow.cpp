@@ -5,10 +5,12 @@
 #include "platform/controls/Application.h"
 #include "platform/system/TerminationSignals.h"
 #include "platform/x11/MoveWindow.h"
+#include "platform/x11/ServerBlack.h"
 #include "platform/x11/X11Display.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <utility>
 
@@ -30,6 +32,11 @@ TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck) : FDeck(Deck) {
     setPalette(QPalette(Qt::black));
     setAutoFillBackground(true);
     resize(SaverDesignSize);
+    FBlackByServer = FillBlackByServer(*this);
+    // Where Qt paints the window, the cards start at its first exposure, which only its native
+    // window learns of.
+    winId();
+    windowHandle()->installEventFilter(this);
 
     tmrMove.setObjectName("tmrMove");
     tmrMove.setInterval(MoveInterval);
@@ -75,16 +82,27 @@ void TCardDriftWindow::showEvent(QShowEvent* Event) {
     FLook = ChooseCardLook();
     // The area is in window pixels; the card moves its scale's share of a design pixel a unit.
     FMotion.emplace(CardArea(), FLook.Scale / FLook.DeviceRatio);
-    FCardsDue = true;
     tmrMove.start();
     tmrPage.start();
+    // Making the cards takes a while: they come once the window is black on the display. The X
+    // server paints it as it maps it, so the cards need only send their requests behind the map;
+    // where Qt paints it, they wait for its first exposure.
+    if (FBlackByServer)
+        QueueStartCards();
+    else
+        FCardsDue = true;
 }
 
-// Making the cards takes a while: they come once the black window is on the display.
-void TCardDriftWindow::paintEvent(QPaintEvent* Event) {
-    QWidget::paintEvent(Event);
-    if (std::exchange(FCardsDue, false))
-        QMetaObject::invokeMethod(this, &TCardDriftWindow::StartCards, Qt::QueuedConnection);
+// Queued, so that Qt paints an exposed window first where it paints it itself.
+bool TCardDriftWindow::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Expose && windowHandle()->isExposed() &&
+        std::exchange(FCardsDue, false))
+        QueueStartCards();
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TCardDriftWindow::QueueStartCards() {
+    QMetaObject::invokeMethod(this, &TCardDriftWindow::StartCards, Qt::QueuedConnection);
 }
 
 void TCardDriftWindow::hideEvent(QHideEvent* Event) {
@@ -154,7 +172,7 @@ TSaverCardRef TCardDriftWindow::CreateCard() {
 void TCardDriftWindow::StartCards() {
     if (!isVisible())
         return;
-    // The black painted goes to the display before the cards keep the program busy.
+    // The black window's requests go to the display before the cards keep the program busy.
     SendQueuedRequests();
     ShowFirstCard();
     // Once the loop has turned, so that the first card goes on screen before the second is made.

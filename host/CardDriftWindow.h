@@ -10,7 +10,7 @@
 
 // The saver's black window, in which a figure card drifts and bounces off the edges of an area,
 // and every page interval the next card, prepared while hidden, takes its place. Showing the
-// window starts the drift, with the first card once the window has been painted black; hiding it
+// window starts the drift, with the first card once the window is black on the display; hiding it
 // stops the drift and lets the cards go. The saver window and the hack window build on it, each
 // saying where the card drifts and where its window stands.
 class TCardDriftWindow : public QWidget {
@@ -30,7 +30,7 @@ protected:
 
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
-    void paintEvent(QPaintEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     // Where the card drifts, in the coordinates of its window's parent.
     virtual QRect CardArea() const = 0;
@@ -50,6 +50,7 @@ private:
     bool DeckHasFigureToShow() const;
     int PickFigure() const;
     TSaverCardRef CreateCard();
+    void QueueStartCards();
     void StartCards();
     void ShowFirstCard();
     void PrepareNextCard();
@@ -62,7 +63,9 @@ private:
     TSaverCardRef FNextCard;
     // Chosen anew each time the window shows.
     TCardLook FLook;
-    // Shown, and the cards still to be started at the first paint.
+    // Whether the X server paints the window black, rather than Qt.
+    bool FBlackByServer = false;
+    // Shown, and the cards still to be started at the window's first exposure.
     bool FCardsDue = false;
     std::optional<TSaverMotion> FMotion;
 };

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,8 @@ void HandlePostedEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The cards come once the saver window has been painted, the second one once the loop has turned
-// again.
+// The cards come once the saver window is on the display, the second one once the loop has
+// turned again.
 void WaitForCards(const TFakeDeck& Deck, size_t Count) {
     for (int Turn = 0; Turn < 10 && Deck.Cards.size() < Count; ++Turn)
         HandlePostedEvents();
@@ -325,40 +326,42 @@ TEST_F(ScrnFrmTest, WithoutTheNextCardTheShownOneStays) {
     Form.close();
 }
 
-// Records whether the window it watches has had a paint event.
-class TPaintWatch : public QObject {
+// Records whether the native window it watches has been exposed: shown on the display, and
+// painted where the program paints it itself.
+class TExposeWatch : public QObject {
 public:
-    explicit TPaintWatch(QWidget& Window) { Window.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* Event) override {
-        Painted = Painted || Event->type() == QEvent::Paint;
+    explicit TExposeWatch(QWidget& Window) { Window.windowHandle()->installEventFilter(this); }
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        Exposed = Exposed ||
+                  (Event->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed());
         return false;
     }
 
-    bool Painted = false;
+    bool Exposed = false;
 };
 
-// Records, for each card made, whether the saver window had been painted by then.
-class TPaintOrderDeck : public TFakeDeck {
+// Records, for each card made, whether the saver window had been exposed by then.
+class TExposeOrderDeck : public TFakeDeck {
 public:
     TSaverCardRef NewCard(const TCardLook& Look) override {
-        PaintedBefore.push_back(Watch && Watch->Painted);
+        ExposedBefore.push_back(Watch && Watch->Exposed);
         return TFakeDeck::NewCard(Look);
     }
 
-    const TPaintWatch* Watch = nullptr;
-    std::vector<bool> PaintedBefore;
+    const TExposeWatch* Watch = nullptr;
+    std::vector<bool> ExposedBefore;
 };
 
 // Making the cards takes a while: the user sees the screen go black first.
-TEST_F(ScrnFrmTest, TheCardsComeOnceTheBlackWindowIsPainted) {
-    TPaintOrderDeck Deck;
+TEST_F(ScrnFrmTest, TheCardsComeOnceTheBlackWindowIsOnTheDisplay) {
+    TExposeOrderDeck Deck;
     TScrnFrm Form(&Deck);
-    const TPaintWatch Watch(Form);
+    const TExposeWatch Watch(Form);
     Deck.Watch = &Watch;
     Form.show();
     EXPECT_TRUE(Deck.Cards.empty());
     WaitForCards(Deck, 2);
-    EXPECT_EQ(Deck.PaintedBefore, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Deck.ExposedBefore, (std::vector<bool>{true, true}));
     EXPECT_TRUE(Deck.Cards.at(0)->isVisible());
     Form.close();
 }
