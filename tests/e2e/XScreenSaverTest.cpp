@@ -65,8 +65,22 @@ void PrintTo(const TBounds& Bounds, std::ostream* Out) {
          << Bounds.Bottom << ')';
 }
 
+// The line of /proc/PID/status that begins with Name, such as "State:"; empty once it has gone.
+std::string StatusLine(pid_t Pid, const std::string& Name) {
+    std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
+    for (std::string Line; std::getline(Status, Line);)
+        if (Line.starts_with(Name))
+            return Line;
+    return {};
+}
+
+pid_t ParentOf(pid_t Pid) {
+    const std::string Line = StatusLine(Pid, "PPid:");
+    return Line.empty() ? 0 : std::stoi(Line.substr(5));
+}
+
 // The running processes whose program file is Program.
-std::vector<pid_t> ProcessesOf(const std::filesystem::path& Program) {
+std::vector<pid_t> EveryProcessOf(const std::filesystem::path& Program) {
     std::vector<pid_t> Pids;
     for (const auto& Entry : std::filesystem::directory_iterator("/proc")) {
         std::error_code Error;
@@ -74,6 +88,34 @@ std::vector<pid_t> ProcessesOf(const std::filesystem::path& Program) {
             Pids.push_back(std::stoi(Entry.path().filename()));
     }
     return Pids;
+}
+
+// The running processes whose program file is Program, without their children: where no session
+// bus runs, Qt forks a bus launcher from the saver, which runs the saver's program file for a
+// moment before it starts the launcher.
+std::vector<pid_t> ProcessesOf(const std::filesystem::path& Program) {
+    std::vector<pid_t> Pids = EveryProcessOf(Program);
+    std::erase_if(Pids, [&](pid_t Pid) { return std::ranges::count(Pids, ParentOf(Pid)) > 0; });
+    return Pids;
+}
+
+// For a failure message: each process with its state and where each of its threads waits.
+std::string Described(const std::vector<pid_t>& Pids) {
+    std::ostringstream Text;
+    for (const pid_t Pid : Pids) {
+        Text << "process " << Pid << ", " << StatusLine(Pid, "State:") << ", "
+             << StatusLine(Pid, "PPid:") << ", threads waiting in:";
+        std::error_code Error;
+        const std::string Tasks = "/proc/" + std::to_string(Pid) + "/task";
+        for (const auto& Task : std::filesystem::directory_iterator(Tasks, Error)) {
+            std::ifstream Channel(Task.path() / "wchan");
+            std::string Name;
+            std::getline(Channel, Name);
+            Text << ' ' << (Name.empty() ? "-" : Name);
+        }
+        Text << '\n';
+    }
+    return Text.str();
 }
 
 // The value of Name in the environment the process started with; empty when it has none.
@@ -114,7 +156,7 @@ protected:
 
     void TearDown() override {
         // A saver the daemon failed to end would outlive the test.
-        for (pid_t Pid : ProcessesOf(Program()))
+        for (pid_t Pid : EveryProcessOf(Program()))
             kill(Pid, SIGKILL);
     }
 
@@ -171,7 +213,7 @@ protected:
     pid_t RunningSaver() {
         std::vector<pid_t> Savers;
         EXPECT_TRUE(Eventually([&] { return !(Savers = ProcessesOf(Program())).empty(); }));
-        EXPECT_EQ(Savers.size(), 1u);
+        EXPECT_EQ(Savers.size(), 1u) << Described(Savers);
         return Savers.empty() ? 0 : Savers.front();
     }
 
@@ -257,7 +299,8 @@ TEST_F(XScreenSaverDaemon, RunsTheSaverInItsWindowAndEndsIt) {
 
     ASSERT_TRUE(Command("-deactivate"));
     EXPECT_TRUE(Eventually([&] { return ProcessesOf(Program()).empty(); }, 5s))
-        << "the saver still runs after the daemon deactivated";
+        << "the saver still runs after the daemon deactivated:\n"
+        << Described(ProcessesOf(Program()));
     EXPECT_EQ(Entries("tmp"), "");
     EXPECT_EQ(Entries("runtime"), "");
 
@@ -321,7 +364,8 @@ TEST_F(XScreenSaverDaemon, TheReadmeStepsShowTheCardDrifting) {
 
     // Taken out again, the daemon shows another display mode and the saver no more.
     ASSERT_TRUE(Command("-deactivate"));
-    ASSERT_TRUE(Eventually([&] { return ProcessesOf(Program()).empty(); }, 5s));
+    ASSERT_TRUE(Eventually([&] { return ProcessesOf(Program()).empty(); }, 5s))
+        << Described(ProcessesOf(Program()));
     EXPECT_EQ(AsUser({"tvrsaver-xscreensaver", "remove"})->WaitForExit(10s), 0);
     ASSERT_TRUE(Command("-activate"));
     std::this_thread::sleep_for(2s);
