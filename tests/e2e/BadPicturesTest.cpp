@@ -103,7 +103,7 @@ TEST_F(SaverWithBadPictures, AsAHackWriteErrorsToStandardErrorAndShowNoBox) {
     EXPECT_TRUE(Saver.Running());
     EXPECT_EQ(X().MapsSinceLastAsked(), 0) << "a top-level window was shown";
     Saver.Signal(SIGTERM);
-    EXPECT_EQ(Saver.WaitForExit(10s), 0);
+    EXPECT_EQ(Saver.WaitForExit(10s), 0) << Saver.Errors();
 }
 
 } // namespace
