@@ -124,7 +124,8 @@ TEST_P(HackDrift, TheCardCrossesTheWindowAndTurnsAtItsEdges) {
     }
     EXPECT_TRUE(
         DriftsInside(FollowCard([&] { return ShownCard(); }, 8s), AreaWidth(), AreaHeight()));
-    EXPECT_TRUE(HasCaptionStrip());
+    // The card may be the one going at a swap, or the one coming before it is painted.
+    EXPECT_TRUE(Eventually([&] { return HasCaptionStrip(); }, 5s));
 }
 
 INSTANTIATE_TEST_SUITE_P(
