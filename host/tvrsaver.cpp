@@ -7,6 +7,7 @@
 #include "host/PasswordChange.h"
 #include "host/Preview.h"
 #include "host/ProductInfo.h"
+#include "host/ReadAhead.h"
 #include "host/SingleInstance.h"
 #include "host/formSaveDifferences.h"
 #include "host/ssMain.h"
@@ -16,6 +17,7 @@
 #include "platform/x11/X11Display.h"
 #include "resources/EmbeddedMasterData.h"
 
+#include <clocale>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -40,6 +42,16 @@ std::vector<char*> ArgumentVector(char* ProgramName, std::vector<std::string>& A
         Vector.push_back(Argument.data());
     Vector.push_back(nullptr);
     return Vector;
+}
+
+// The cards' data is read while the framework starts. The framework sets the user's locale first
+// thing: set before, it never changes under the reading.
+std::optional<TReadAhead> ReadAheadWhenShowingCards(const std::vector<std::string>& Arguments) {
+    std::setlocale(LC_ALL, "");
+    const TSaverMode Mode = ParseCommandLine(Arguments).Mode;
+    if (Mode != smSaver && Mode != smHack)
+        return std::nullopt;
+    return std::make_optional<TReadAhead>();
 }
 
 void RunMode(const std::vector<std::string>& Arguments) {
@@ -77,8 +89,11 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> ForFramework = FrameworkArguments(Arguments);
     std::vector<char*> FrameworkArgv = ArgumentVector(argv[0], ForFramework);
     int FrameworkArgc = static_cast<int>(FrameworkArgv.size()) - 1;
-    TApplication App(FrameworkArgc, FrameworkArgv.data());
     UseEmbeddedMasterData();
+    const std::optional<TReadAhead> ReadingAhead = ReadAheadWhenShowingCards(Arguments);
+    TApplication App(FrameworkArgc, FrameworkArgv.data());
+    if (ReadingAhead)
+        ReadingAhead->Wait(); // before any window shows
     InstallSaveDifferencesDialog();
     const bool Hack = IsHackStart(Arguments);
     if (Hack)

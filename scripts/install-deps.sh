@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang-format-14
-    qt6-base-dev libpugixml-dev libx11-dev nlohmann-json3-dev fonts-liberation2
+    qt6-base-dev libpugixml-dev libx11-dev libfontconfig-dev nlohmann-json3-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-xserver-utils
