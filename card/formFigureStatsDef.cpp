@@ -35,21 +35,21 @@ constexpr int SplitterWidth = 4;
 constexpr int CardPanelWidth = DesignSize.width() - DesignStatsWidth - SplitterWidth;
 static_assert(TformFigureStats::LargestCardAlone.width() == CardPanelWidth);
 
-// Whether the command line asks for the cards' tips blocks.
+} // namespace
+
 bool TipsSwitchedOn() {
     const QStringList Arguments = QCoreApplication::arguments();
     return std::any_of(Arguments.begin(), Arguments.end(),
                        [](const QString& Argument) { return Argument.toUpper() == "/SHOWTIPS"; });
 }
 
-} // namespace
-
-TformFigureStats::TformFigureStats(QWidget* Owner, TLayout Layout) : QWidget(Owner, Qt::Window) {
+TformFigureStats::TformFigureStats(QWidget* Owner, TLayout Layout, bool ShowTips)
+    : QWidget(Owner, Qt::Window) {
     setObjectName("formFigureStats");
     setWindowTitle(Title);
     setFont(FormFont(11));
     resize(Layout == TLayout::CardAlone ? QSize(CardPanelWidth, DesignSize.height()) : DesignSize);
-    CreateComponents(Layout);
+    CreateComponents(Layout, ShowTips);
     AlignControls();
     if (FpnStats)
         ReadStatsWidth();
@@ -78,10 +78,10 @@ TPanel& TformFigureStats::pnFigureStats() const {
 
 // ---- Design ----
 
-void TformFigureStats::CreateComponents(TLayout Layout) {
+void TformFigureStats::CreateComponents(TLayout Layout, bool ShowTips) {
     if (Layout == TLayout::WithStatistics)
         CreateStatsPanel();
-    CreateCardView(Layout);
+    CreateCardView(Layout, ShowTips);
     FIdleDrawing = std::make_unique<TIdleDrawQueue>([this](const IFigurePtr& Figure, bool Redraw) {
         // Nobody above the idle hook could handle an error, nor should a box wait inside it.
         ReportErrorsOf([&] { ShowFigure(Figure, Redraw); });
@@ -116,10 +116,10 @@ void TformFigureStats::RemoveStatsPanel() {
 
 // The card alone is never wider than the window keeps it; beside the statistics panel, it takes
 // what room the splitter leaves.
-void TformFigureStats::CreateCardView(TLayout Layout) {
+void TformFigureStats::CreateCardView(TLayout Layout, bool ShowTips) {
     const QSize LargestCard(Layout == TLayout::CardAlone ? CardPanelWidth : QWIDGETSIZE_MAX,
                             QWIDGETSIZE_MAX);
-    FCardView = std::make_unique<TCardView>(*this, TipsSwitchedOn(), LargestCard);
+    FCardView = std::make_unique<TCardView>(*this, ShowTips, LargestCard);
     FCardView->OnPointAt = [this](int Tag) {
         if (FAbilities)
             FAbilities->PointAt(Tag);

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+// Whether the command line asks for the cards' play tips (/SHOWTIPS).
+bool TipsSwitchedOn();
+
 class TAbilitiesPanel;
 class TCardView;
 class TIdleDrawQueue;
@@ -28,7 +31,9 @@ public:
     // ShowCardAlone leaves it, which spares making the panel.
     enum class TLayout { WithStatistics, CardAlone };
 
-    explicit TformFigureStats(QWidget* Owner = nullptr, TLayout Layout = TLayout::WithStatistics);
+    // ShowTips: the card shows the play tips of its figure.
+    explicit TformFigureStats(QWidget* Owner = nullptr, TLayout Layout = TLayout::WithStatistics,
+                              bool ShowTips = TipsSwitchedOn());
     ~TformFigureStats() override;
 
     // Fills the card with Figure (none empties it); without Force nothing happens when Figure is
@@ -60,10 +65,10 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
-    void CreateComponents(TLayout Layout);
+    void CreateComponents(TLayout Layout, bool ShowTips);
     void CreateStatsPanel();
     void RemoveStatsPanel();
-    void CreateCardView(TLayout Layout);
+    void CreateCardView(TLayout Layout, bool ShowTips);
     void ReadStatsWidth();
 
     void AlignControls();

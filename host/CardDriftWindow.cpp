@@ -16,16 +16,14 @@
 
 namespace {
 
-constexpr int MoveInterval = 25;
-constexpr int PageInterval = 10000;
-
 void MoveCard(QWidget& Card, const QRect& Place) {
     MoveWindow(Card, Place.x(), Place.y(), Place.width(), Place.height());
 }
 
 } // namespace
 
-TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck) : FDeck(Deck) {
+TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace)
+    : FDeck(Deck), FPace(Pace) {
     setObjectName("ScrnFrm");
     setWindowTitle("ScrnFrm");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -39,10 +37,10 @@ TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck) : FDeck(Deck) {
     windowHandle()->installEventFilter(this);
 
     tmrMove.setObjectName("tmrMove");
-    tmrMove.setInterval(MoveInterval);
+    tmrMove.setInterval(FPace.MoveInterval);
     connect(&tmrMove, &QTimer::timeout, this, &TCardDriftWindow::tmrMoveTimer);
     tmrPage.setObjectName("tmrPage");
-    tmrPage.setInterval(PageInterval);
+    tmrPage.setInterval(FPace.PageInterval);
     connect(&tmrPage, &QTimer::timeout, this, &TCardDriftWindow::tmrPageTimer);
 }
 
@@ -81,7 +79,7 @@ void TCardDriftWindow::showEvent(QShowEvent* Event) {
         return;
     FLook = ChooseCardLook();
     // The area is in window pixels; the card moves its scale's share of a design pixel a unit.
-    FMotion.emplace(CardArea(), FLook.Scale / FLook.DeviceRatio);
+    FMotion.emplace(CardArea(), FLook.Scale / FLook.DeviceRatio, FPace.Speed);
     tmrMove.start();
     tmrPage.start();
     // Making the cards takes a while: they come once the window is black on the display. The X
@@ -139,14 +137,14 @@ TCardLook TCardDriftWindow::ChooseCardLook() const {
     Look.DeviceRatio = devicePixelRatioF();
     if (FDeck)
         Look.Scale = CardScale((QSizeF(CardArea().size()) * Look.DeviceRatio).toSize(),
-                               Look.DeviceRatio, FDeck->LargestCard(Look.Caption));
+                               Look.DeviceRatio, FDeck->LargestCard(Look.Caption), FPace.Scale);
     return Look;
 }
 
-// A deck of variants alone has no figure to pick: the saver then stays black.
+// A deck that shows none of its figures has none to pick: the saver then stays black.
 bool TCardDriftWindow::DeckHasFigureToShow() const {
     for (int Index = 0; Index < FDeck->FigureCount(); ++Index)
-        if (!FDeck->IsVariant(Index))
+        if (FDeck->Shows(Index))
             return true;
     return false;
 }
@@ -156,7 +154,7 @@ int TCardDriftWindow::PickFigure() const {
     int Index = 0;
     do
         Index = RandomBetween(0, FDeck->FigureCount());
-    while (FDeck->IsVariant(Index));
+    while (!FDeck->Shows(Index));
     return Index;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/DriftPace.h"
 #include "host/SaverCard.h"
 #include "host/SaverMotion.h"
 
@@ -10,9 +11,9 @@
 
 // The saver's black window, in which a figure card drifts and bounces off the edges of an area,
 // and every page interval the next card, prepared while hidden, takes its place. Showing the
-// window starts the drift, with the first card once the window is black on the display; hiding it
-// stops the drift and lets the cards go. The saver window and the hack window build on it, each
-// saying where the card drifts and where its window stands.
+// window starts the drift at its pace, with the first card once the window is black on the display;
+// hiding it stops the drift and lets the cards go. The saver window and the hack window build on
+// it, each saying where the card drifts and where its window stands.
 class TCardDriftWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +27,7 @@ public:
 
 protected:
     // Deck supplies the figures and card windows; without one the window stays black.
-    explicit TCardDriftWindow(ISaverDeck* Deck);
+    explicit TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace = {});
 
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
@@ -59,6 +60,7 @@ private:
     void ReadCardPlace();
 
     ISaverDeck* FDeck;
+    TDriftPace FPace;
     TSaverCardRef FCurrentCard;
     TSaverCardRef FNextCard;
     // Chosen anew each time the window shows.

@@ -20,10 +20,12 @@ double LargestThatFits(QSizeF Area, QSizeF Card) {
 
 } // namespace
 
-double CardScale(QSize Area, double DevicePixelRatio, QSize LargestCard) {
+double CardScale(QSize Area, double DevicePixelRatio, QSize LargestCard,
+                 std::optional<double> Chosen) {
+    const double Wanted = Chosen ? *Chosen * DevicePixelRatio : DevicePixelRatio;
     // A window not yet given a size says nothing about the area.
     if (Area.isEmpty() || LargestCard.isEmpty())
-        return DevicePixelRatio;
-    const double Grown = std::max(DevicePixelRatio, ShareKept(Area));
+        return Wanted;
+    const double Grown = Chosen ? Wanted : std::max(Wanted, ShareKept(Area));
     return std::min(Grown, LargestThatFits(Area, LargestCard));
 }

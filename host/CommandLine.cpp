@@ -12,17 +12,10 @@ namespace {
 // Where XScreenSaver puts the window it hands a hack.
 const char* const HackWindowVariable = "XSCREENSAVER_WINDOW";
 
-std::string LowerCase(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char Char) {
-        return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : char(Char);
-    });
-    return Text;
-}
-
 // "/" and then "-" are dropped once each, but never the last character: /S, -s and /-s all
 // become s, while //s stays /s.
 std::string SwitchOf(const std::string& Argument) {
-    std::string Switch = LowerCase(Argument);
+    std::string Switch = AsciiLowerCase(Argument);
     for (const char Prefix : {'/', '-'})
         if (Switch.size() > 1 && Switch[0] == Prefix)
             Switch.erase(0, 1);
@@ -58,11 +51,6 @@ unsigned long HandleOf(const std::string& Text) {
     return std::max(StrToIntDef(Text, 0), 0);
 }
 
-// An X option, as XScreenSaver's hacks take it: -Name or --Name.
-bool IsHackOption(const std::string& Argument, const std::string& Name) {
-    return Argument == "-" + Name || Argument == "--" + Name;
-}
-
 std::optional<TCommandLine> HackCommandLine(const std::vector<std::string>& Arguments,
                                             const char* HackWindow) {
     if (!Arguments.empty() && Arguments[0].starts_with('/'))
@@ -86,6 +74,17 @@ std::optional<TCommandLine> HackCommandLine(const std::vector<std::string>& Argu
 }
 
 } // namespace
+
+std::string AsciiLowerCase(std::string Text) {
+    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char Char) {
+        return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : char(Char);
+    });
+    return Text;
+}
+
+bool IsHackOption(const std::string& Argument, const std::string& Name) {
+    return Argument == "-" + Name || Argument == "--" + Name;
+}
 
 TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const char* HackWindow) {
     if (const std::optional<TCommandLine> Hack = HackCommandLine(Arguments, HackWindow))

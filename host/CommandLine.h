@@ -37,6 +37,12 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments,
 // The command line of this run: ReadCommandLine with the daemon's variable from the environment.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 
+// Text with the letters A to Z in lower case, as switches and option keys compare.
+std::string AsciiLowerCase(std::string Text);
+
+// Whether Argument is the X option Name as XScreenSaver's hacks take it: -Name or --Name.
+bool IsHackOption(const std::string& Argument, const std::string& Name);
+
 // Whether the arguments and the environment make the program a hack.
 bool IsHackStart(const std::vector<std::string>& Arguments);
 

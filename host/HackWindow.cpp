@@ -4,7 +4,8 @@
 #include "platform/x11/ForeignWindowWatch.h"
 #include "platform/x11/SetParent.h"
 
-THackWindow::THackWindow(HWND DaemonWindow, ISaverDeck* Deck) : TCardDriftWindow(Deck) {
+THackWindow::THackWindow(HWND DaemonWindow, ISaverDeck* Deck, const TDriftPace& Pace)
+    : TCardDriftWindow(Deck, Pace) {
     if (DaemonWindow == 0 || !IsWindow(DaemonWindow)) {
         Application->Terminate();
         return;

@@ -10,8 +10,9 @@ class THackWindow : public TCardDriftWindow {
     Q_OBJECT
 public:
     // DaemonWindow is the daemon's window or the root window; when there is no such window the
-    // program ends as soon as its event loop runs.
-    explicit THackWindow(HWND DaemonWindow, ISaverDeck* Deck = nullptr);
+    // program ends as soon as its event loop runs. The cards drift at the player's Pace.
+    explicit THackWindow(HWND DaemonWindow, ISaverDeck* Deck = nullptr,
+                         const TDriftPace& Pace = {});
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

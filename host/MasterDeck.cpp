@@ -9,11 +9,18 @@
 
 #include <malloc.h>
 
+#include <utility>
+
+TMasterDeck::TMasterDeck(TFigureChoice Choice, bool Tips)
+    : FChoice(std::move(Choice)), FTips(Tips) {}
+
 // Reading the master data takes memory that the list does not keep: it goes back to the system
 // at once, rather than staying in the heap for as long as the saver runs.
 const TFigListMaster& TMasterDeck::MasterList() const {
     if (!FMasterList) {
-        FMasterList = &GetGame()->GetMasterList();
+        const TFigListMaster& Master = GetGame()->GetMasterList();
+        FShown = ChosenFigures(Master, FChoice);
+        FMasterList = &Master;
         malloc_trim(0);
     }
     return *FMasterList;
@@ -23,8 +30,9 @@ int TMasterDeck::FigureCount() const {
     return MasterList().FigureCount();
 }
 
-bool TMasterDeck::IsVariant(int FigureIndex) const {
-    return MasterList().FigureAt(FigureIndex)->IsVariant();
+bool TMasterDeck::Shows(int FigureIndex) const {
+    MasterList();
+    return FShown.at(FigureIndex);
 }
 
 QSize TMasterDeck::LargestCard(bool Caption) const {
@@ -35,7 +43,8 @@ TSaverCardRef TMasterDeck::NewCard(const TCardLook& Look) {
     MasterList(); // the card reads it too, and its reading memory goes back first
     UsePictureScale(Look.Scale);
     if (!FCard || FCardDensity != PictureDensity()) {
-        FCard = std::make_shared<TformFigureStats>(nullptr, TformFigureStats::TLayout::CardAlone);
+        FCard = std::make_shared<TformFigureStats>(nullptr, TformFigureStats::TLayout::CardAlone,
+                                                   FTips || TipsSwitchedOn());
         FCardDensity = PictureDensity();
     }
     return TSaverCardRef(new TSaverCardWindow(FCard, Look));

@@ -47,8 +47,9 @@ public:
     virtual ~ISaverDeck() = default;
 
     virtual int FigureCount() const = 0;
-    // Whether the figure was derived from another one by dropping its first clicks.
-    virtual bool IsVariant(int FigureIndex) const = 0;
+    // Whether the saver shows the figure: never a variant, derived from another one by dropping
+    // its first clicks, and only the figures the player chose.
+    virtual bool Shows(int FigureIndex) const = 0;
     // The largest card window the deck makes, in pixels of the card's design, with its caption
     // strip when Caption.
     virtual QSize LargestCard(bool Caption) const = 0;

@@ -19,7 +19,8 @@ int BounceSpeed(int Low, int High, int Limit, int Speed) {
     return Speed;
 }
 
-TSaverMotion::TSaverMotion(const QRect& Area, double Scale) : FArea(Area), FScale(Scale) {
+TSaverMotion::TSaverMotion(const QRect& Area, double Scale, double Speed)
+    : FArea(Area), FScale(Scale), FSpeed(Speed) {
     FStep.setX(StartSpeed());
     FStep.setY(StartSpeed());
 }

@@ -23,10 +23,11 @@ inline constexpr QSize SaverDesignSize(579, 716);
 // step it takes each move tick. Rectangles are in the coordinates the area is given in. A card
 // drawn at a scale drifts at that scale too, so that it crosses the area in the same time: its
 // place is kept to fractions of a pixel, and a step of the speeds above takes Scale pixels a unit.
+// A player's Speed multiplies the steps besides.
 class TSaverMotion {
 public:
     // No card placed yet; a starting speed is drawn for each axis.
-    explicit TSaverMotion(const QRect& Area, double Scale = 1);
+    explicit TSaverMotion(const QRect& Area, double Scale = 1, double Speed = 1);
 
     QRect Area() const { return FArea; }
     QRect Card() const { return FCard; }
@@ -57,10 +58,11 @@ private:
     QRect KeptInside(QPoint TopLeft, QSize Size) const;
     // Puts the card at Card, a whole place.
     QRect Place(const QRect& Card);
-    QPointF ScaledStep() const { return QPointF(FStep) * FScale; }
+    QPointF ScaledStep() const { return QPointF(FStep) * (FScale * FSpeed); }
 
     QRect FArea;
     double FScale;
+    double FSpeed;
     QRect FCard;
     QPointF FPosition; // the card's top left, to fractions of a pixel
     QPoint FStep;

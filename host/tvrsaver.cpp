@@ -1,6 +1,7 @@
 #include "data/ConfigDef.h"
 #include "data/Random.h"
 #include "host/CommandLine.h"
+#include "host/HackOptions.h"
 #include "host/HackWindow.h"
 #include "host/Installer.h"
 #include "host/MasterDeck.h"
@@ -20,18 +21,21 @@
 #include <clocale>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The window that shows the cards: the saver's or the saver's as a hack.
-std::unique_ptr<QWidget> CreateSaverWindow(const TCommandLine& CommandLine, ISaverDeck& Deck) {
-    if (CommandLine.Mode == smHack)
-        return std::make_unique<THackWindow>(CommandLine.Window(), &Deck);
-    return std::make_unique<TScrnFrm>(&Deck);
+// The saver as a display mode, with the options its player chose; each one that cannot be taken
+// is reported.
+void RunHack(const TCommandLine& CommandLine, const std::vector<std::string>& Arguments) {
+    const THackOptions Options = ReadHackOptions(Arguments);
+    for (const std::string& Error : Options.Errors)
+        ReportError(Error);
+    TMasterDeck Deck(Options.Figures, Options.Tips);
+    THackWindow Saver(CommandLine.Window(), &Deck, Options.Pace);
+    Application->Run(Saver);
 }
 
 // Program name and Arguments in the shape of main's argv, ending in a null pointer; the texts
@@ -71,9 +75,13 @@ void RunMode(const std::vector<std::string>& Arguments) {
         Application->Run(Settings);
         return;
     }
+    if (CommandLine.Mode == smHack) {
+        RunHack(CommandLine, Arguments);
+        return;
+    }
     TMasterDeck Deck;
-    const std::unique_ptr<QWidget> Saver = CreateSaverWindow(CommandLine, Deck);
-    Application->Run(*Saver);
+    TScrnFrm Saver(&Deck);
+    Application->Run(Saver);
 }
 
 } // namespace

@@ -77,15 +77,16 @@ void ReportErrorsOf(const std::function<void()>& Action) {
     try {
         Action();
     } catch (const std::exception& Error) {
-        if (!Application) {
-            WriteToStandardError(Error);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            Application,
-            [Message = std::string(Error.what())] {
-                Application->ShowException(Exception(Message));
-            },
-            Qt::QueuedConnection);
+        ReportError(Error.what());
     }
+}
+
+void ReportError(const std::string& Message) {
+    if (!Application) {
+        WriteToStandardError(Exception(Message));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        Application, [Message] { Application->ShowException(Exception(Message)); },
+        Qt::QueuedConnection);
 }

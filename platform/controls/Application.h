@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -51,3 +52,5 @@ extern TApplication* Application;
 // caller beneath it finds a box's event loop running inside its call. Without the application
 // object (a tool on the command line) the message goes to standard error.
 void ReportErrorsOf(const std::function<void()>& Action);
+// Reports Message (a Windows-1252 text) as ReportErrorsOf reports an error.
+void ReportError(const std::string& Message);

@@ -32,13 +32,6 @@ void PrintTo(const TDriftCase& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
 
-std::optional<TTopWindow> FirstMapped(const std::vector<TTopWindow>& Windows) {
-    for (const TTopWindow& Window : Windows)
-        if (Window.Mapped)
-            return Window;
-    return std::nullopt;
-}
-
 // The card followed in the window it was handed, in that window's own coordinates, for longer
 // than most drifts take from one edge to the other.
 class HackDrift : public TSaverTest, public testing::WithParamInterface<TDriftCase> {

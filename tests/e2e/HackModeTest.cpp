@@ -28,13 +28,6 @@ std::string HexId(unsigned long Window) {
     return Text.str();
 }
 
-std::optional<TTopWindow> FirstMapped(const std::vector<TTopWindow>& Windows) {
-    for (const TTopWindow& Window : Windows)
-        if (Window.Mapped)
-            return Window;
-    return std::nullopt;
-}
-
 size_t ColourCount(const TPixels& Pixels, int X, int Y, int Width, int Height) {
     std::set<unsigned long> Colours;
     for (int Row = std::max(Y, 0); Row < std::min<int>(Y + Height, Pixels.size()); ++Row)

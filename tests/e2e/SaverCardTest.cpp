@@ -1,7 +1,5 @@
+#include "MasterFigures.h"
 #include "SaverTest.h"
-#include "data/AnsiText.h"
-#include "data/FigListMaster.h"
-#include "tests/data/MasterText.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,18 +22,12 @@ constexpr int DesignHeight = 716;
 // Speeds in pixels per move tick.
 const std::set<int> Speeds{-3, -2, -1, 1, 2};
 
-// The titles a card may carry: "RANK NAME (NUMBER)" of each figure of the master data that is
-// not a variant (a hero level, " Lite", " Mature" or " Young").
+// The titles a card may carry.
 const std::set<std::string>& MasterTitles() {
     static const std::set<std::string> Titles = [] {
-        const TFigListMaster Master(MasterFileText(MASTER_XML));
         std::set<std::string> Titles;
-        for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index) {
-            const IFigurePtr Figure = Master.FigureAt(Index);
-            if (!Figure->IsVariant())
-                Titles.insert(AnsiToUtf8(Figure->GetField(fiRank) + " " + Figure->GetField(fiName) +
-                                         " (" + Figure->GetField(fiNumber) + ")"));
-        }
+        for (const TMasterFigure& Figure : MasterFigures())
+            Titles.insert(Figure.Title);
         return Titles;
     }();
     return Titles;

@@ -110,6 +110,13 @@ TPixels ReadPixels(Display* Connection, unsigned long Drawable, int X, int Y, in
     return Rows;
 }
 
+std::optional<TTopWindow> FirstMapped(const std::vector<TTopWindow>& Windows) {
+    for (const TTopWindow& Window : Windows)
+        if (Window.Mapped)
+            return Window;
+    return std::nullopt;
+}
+
 TTestDisplay::TTestDisplay(const std::string& DisplayName)
     : FDisplay(XOpenDisplay(DisplayName.c_str())) {
     if (!FDisplay)

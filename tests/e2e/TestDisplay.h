@@ -26,6 +26,9 @@ struct TTopWindow {
     bool Mapped = false;
 };
 
+// The first of Windows that is mapped, lowest first as the server stacks them; none when none is.
+std::optional<TTopWindow> FirstMapped(const std::vector<TTopWindow>& Windows);
+
 // One change to a top-level window, as the server reports it, in the order it made them.
 struct TWindowChange {
     enum TKind { Created, Configured, Mapped, Unmapped, Destroyed, Retitled };

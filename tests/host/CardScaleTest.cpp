@@ -52,4 +52,13 @@ TEST(CardScale, AWindowWithoutSizeKeepsTheDisplaysRatio) {
     EXPECT_EQ(CardScale(QSize(0, 0), 1.5, LargestCard), 1.5);
 }
 
+// A scale the player chose stands for itself at any screen size, in window pixels, and still
+// shrinks to let the largest card fit.
+TEST(CardScale, AChosenScaleTakesTheDisplaysRatioAndShrinksToFit) {
+    EXPECT_NEAR(CardScale(QSize(3840, 2160), 1, LargestCard, 0.5), 0.5, 0.001);
+    EXPECT_NEAR(CardScale(QSize(3840, 2160), 2, LargestCard, 1.25), 2.5, 0.001);
+    EXPECT_NEAR(CardScale(QSize(1280, 800), 1, LargestCard, 4), 1.0791, 0.001);
+    EXPECT_NEAR(CardScale(QSize(0, 0), 2, LargestCard, 0.75), 1.5, 0.001);
+}
+
 } // namespace

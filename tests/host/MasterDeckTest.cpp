@@ -94,7 +94,7 @@ TEST_F(MasterDeck, AnErrorBuildingTheListReachesItsUser) {
     {
         const TMasterDeck Deck;
         EXPECT_THROW(Deck.FigureCount(), EResNotFound);
-        EXPECT_THROW(Deck.IsVariant(0), EResNotFound);
+        EXPECT_THROW(Deck.Shows(0), EResNotFound);
     }
     ResetGame();
     UseEmbeddedMasterData();

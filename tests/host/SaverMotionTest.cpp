@@ -65,12 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TBounceCase{"WiderThanScreenMovingHigh", -1, 801, 1, {-3, -2}}),
     NamedByName);
 
-// A card of Card's size, drawn at Scale, drifting in Area.
+// A card of Card's size, drawn at Scale, drifting in Area at a player's Speed.
 struct TDriftCase {
     const char* Name;
     QRect Area;
     QSize Card;
     double Scale = 1;
+    double Speed = 1;
 };
 
 void PrintTo(const TDriftCase& Case, std::ostream* Out) {
@@ -83,7 +84,9 @@ const auto DriftCases = testing::Values(
     TDriftCase{"MonitorAboveAndLeft", QRect(-1280, -1024, 1280, 1024), QSize(400, 600)},
     TDriftCase{"DaemonWindow", QRect(0, 0, 700, 740), QSize(506, 652)},
     TDriftCase{"SmallestPreview", QRect(0, 0, 320, 240), QSize(164, 218), 0.3237},
-    TDriftCase{"UltraHd", QRect(0, 0, 3840, 2160), QSize(1012, 1348), 2});
+    TDriftCase{"UltraHd", QRect(0, 0, 3840, 2160), QSize(1012, 1348), 2},
+    TDriftCase{"Slowest", QRect(0, 0, 1024, 768), QSize(320, 560), 1, 0.25},
+    TDriftCase{"FastestScaled", QRect(0, 0, 3840, 2160), QSize(1012, 1348), 2, 4});
 
 class SaverMotionDrift : public testing::TestWithParam<TDriftCase> {};
 
@@ -93,16 +96,17 @@ TEST_P(SaverMotionDrift, TravelsTurnsAtEveryEdgeAndNeverLeavesTheArea) {
     const TDriftCase& Case = GetParam();
     const QRect& Area = Case.Area;
     SetRandSeed(11);
-    TSaverMotion Motion(Area, Case.Scale);
+    TSaverMotion Motion(Area, Case.Scale, Case.Speed);
     QRect Card = Motion.PlaceFirst(Case.Card);
     ASSERT_TRUE(Area.contains(Card));
     QPointF Exact = Card.topLeft();
-    const int Beyond = static_cast<int>(std::ceil(3 * Case.Scale));
+    const double Unit = Case.Scale * Case.Speed;
+    const int Beyond = static_cast<int>(std::ceil(3 * Unit));
     std::set<std::string> TurnedAt;
     for (int Tick = 0; Tick < 20000; ++Tick) {
         const QPoint Step = Motion.Step();
         ASSERT_TRUE(Step.x() != 0 && Step.y() != 0) << "tick " << Tick;
-        Exact += QPointF(Step) * Case.Scale;
+        Exact += QPointF(Step) * Unit;
         Card = Motion.Tick();
         ASSERT_EQ(Card, QRect(Exact.toPoint(), Case.Card)) << "tick " << Tick;
         // At most one step beyond an edge.

@@ -43,7 +43,7 @@ public:
 class TFakeDeck : public ISaverDeck {
 public:
     int FigureCount() const override { return 6; }
-    bool IsVariant(int FigureIndex) const override { return FigureIndex % 2 == 1; }
+    bool Shows(int FigureIndex) const override { return FigureIndex % 2 == 0; }
     // Small enough for the scale to stay 1 on the test screen.
     QSize LargestCard(bool Caption) const override { return {320, Caption ? 220 : 200}; }
     TSaverCardRef NewCard(const TCardLook& Look) override {
@@ -88,7 +88,7 @@ protected:
 // Every figure a variant: nothing to show, and nothing to wait for either.
 class TVariantsDeck : public TFakeDeck {
 public:
-    bool IsVariant(int) const override { return true; }
+    bool Shows(int) const override { return false; }
 };
 
 TEST_F(ScrnFrmTest, SetsTheSaverStateAndGivesItAllBack) {
