@@ -1,5 +1,4 @@
-#include "ProbeWindow.h"
-#include "SaverTest.h"
+#include "DaemonWindowTest.h"
 #include "tests/support/Eventually.h"
 
 #include <algorithm>
@@ -14,13 +13,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-
-// Room for the saver's design size (579 x 716), by which the first card is placed, and for
-// every card (at most 506 x 652), so that a card stays inside from the start.
-constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 800;
-constexpr int DaemonWidth = 700;
-constexpr int DaemonHeight = 740;
 
 std::string HexId(unsigned long Window) {
     std::ostringstream Text;
@@ -47,17 +39,11 @@ bool BlackAboveAndBelow(const TPixels& Pixels, int Top, int Bottom) {
     return true;
 }
 
-// The saver as a hack of XScreenSaver, drawing into a window of the test's own that stands in
-// for the daemon's; every top-level window is followed from before the saver starts.
-class HackMode : public TSaverTest {
-public:
-    static void SetUpTestSuite() { StartServer(ScreenWidth, ScreenHeight); }
-
+// Every top-level window is followed from before the saver starts.
+class HackMode : public TDaemonWindowTest {
 protected:
     void SetUp() override {
-        TSaverTest::SetUp();
-        Daemon = std::make_unique<TProbeWindow>(Server().DisplayName(), DaemonWidth, DaemonHeight);
-        Daemon->Map();
+        TDaemonWindowTest::SetUp();
         X().WatchWindows();
     }
 
@@ -85,7 +71,6 @@ protected:
         return FirstMapped(X().ChildWindows(SaverWindow.Id)).value_or(TTopWindow{});
     }
 
-    std::unique_ptr<TProbeWindow> Daemon;
     TTopWindow SaverWindow;
 };
 

@@ -1,6 +1,5 @@
+#include "DaemonWindowTest.h"
 #include "MasterFigures.h"
-#include "ProbeWindow.h"
-#include "SaverTest.h"
 #include "tests/support/Eventually.h"
 
 #include <QFile>
@@ -17,11 +16,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 800;
-constexpr int DaemonWidth = 700;
-constexpr int DaemonHeight = 740;
 
 // Stands for the list file in the arguments of the file chooser's case.
 const std::string ListFileMark = "%";
@@ -113,19 +107,9 @@ const TSettingsFile& SettingsFile() {
     return File;
 }
 
-// The saver as a display mode with the choices of XScreenSaver's settings program, drawing into a
-// window of the test's own that stands in for the daemon's.
-class THackChoicesTest : public TSaverTest {
-public:
-    static void SetUpTestSuite() { StartServer(ScreenWidth, ScreenHeight); }
-
+// The saver as a display mode with the choices of XScreenSaver's settings program.
+class THackChoicesTest : public TDaemonWindowTest {
 protected:
-    void SetUp() override {
-        TSaverTest::SetUp();
-        Daemon = std::make_unique<TProbeWindow>(Server().DisplayName(), DaemonWidth, DaemonHeight);
-        Daemon->Map();
-    }
-
     TChildProcess& StartWith(std::vector<std::string> Options) {
         Options.insert(Options.begin(), {"-window-id", std::to_string(Daemon->Id())});
         return Start(Options);
@@ -164,8 +148,6 @@ protected:
         List << "</army>\r\n";
         return Path;
     }
-
-    std::unique_ptr<TProbeWindow> Daemon;
 };
 
 class HackSettings : public THackChoicesTest, public testing::WithParamInterface<TSettingsCase> {};
