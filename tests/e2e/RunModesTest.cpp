@@ -1,9 +1,11 @@
 #include "SaverTest.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/Eventually.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -135,6 +137,14 @@ INSTANTIATE_TEST_SUITE_P(Arguments, SecondInstance,
 TEST_F(RunModes, SecondSaverEndsAtOnceWhileASaverRuns) {
     TChildProcess& First = Start({"/s"});
     ASSERT_NE(WaitForWindow("ScrnFrm"), 0u);
+    // The first saver's card, "RANK NAME (NUMBER)", comes a while after its black window; its
+    // window is no window of the second saver's.
+    ASSERT_TRUE(Eventually([&] {
+        const std::vector<TTopWindow> Windows = X().TopWindows();
+        return std::any_of(Windows.begin(), Windows.end(), [](const TTopWindow& Window) {
+            return Window.Mapped && Window.Title.ends_with(")");
+        });
+    }));
     X().WatchWindows();
     TChildProcess& Second = Start({"/s"});
     EXPECT_EQ(Second.WaitForExit(10s), 0);
