@@ -5,6 +5,7 @@
 #include "data/FigureListDef.h"
 #include "platform/controls/Application.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -65,9 +66,17 @@ public:
     }
 
 private:
-    const TFigureChoice& FChoice;
+    TFigureChoice FChoice;
     const TFigList* FList;
 };
+
+// For each figure of Master, whether Choice shows it.
+std::vector<bool> FiguresShown(const TFigListMaster& Master, const TAppliedChoice& Choice) {
+    std::vector<bool> Shown(Master.FigureCount());
+    for (int Index = 0; Index < Master.FigureCount(); ++Index)
+        Shown[Index] = Choice.Shows(*Master.FigureAt(Index));
+    return Shown;
+}
 
 } // namespace
 
@@ -75,18 +84,10 @@ std::vector<bool> ChosenFigures(const TFigListMaster& Master, const TFigureChoic
     const std::unique_ptr<TFigList> List =
         Choice.ListFile.empty() ? nullptr : ReadList(Choice.ListFile);
     const TAppliedChoice Applied(Choice, List.get());
-    std::vector<bool> Chosen(Master.FigureCount());
-    std::vector<bool> Every(Master.FigureCount());
-    bool Any = false;
-    for (int Index = 0; Index < Master.FigureCount(); ++Index) {
-        const IFigurePtr Figure = Master.FigureAt(Index);
-        Every[Index] = !Figure->IsVariant();
-        Chosen[Index] = Applied.Shows(*Figure);
-        Any = Any || Chosen[Index];
-    }
-    if (Any || !Applied.Filters())
-        return Chosen;
+    std::vector<bool> Shown = FiguresShown(Master, Applied);
+    if (!Applied.Filters() || std::find(Shown.begin(), Shown.end(), true) != Shown.end())
+        return Shown;
     ReportError("No figure of the master data is " + Applied.Description() +
                 ": every figure is shown");
-    return Every;
+    return FiguresShown(Master, TAppliedChoice({}, nullptr));
 }
