@@ -14,14 +14,6 @@
 
 #include <utility>
 
-namespace {
-
-void MoveCard(QWidget& Card, const QRect& Place) {
-    MoveWindow(Card, Place.x(), Place.y(), Place.width(), Place.height());
-}
-
-} // namespace
-
 TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace)
     : FDeck(Deck), FPace(Pace) {
     setObjectName("ScrnFrm");
@@ -30,7 +22,7 @@ TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace)
     setPalette(QPalette(Qt::black));
     setAutoFillBackground(true);
     resize(SaverDesignSize);
-    FBlackByServer = FillBlackByServer(*this);
+    FBlackWhenShown = FillBlackByServer(*this);
     // Where Qt paints the window, the cards start at its first exposure, which only its native
     // window learns of.
     winId();
@@ -53,7 +45,16 @@ void TCardDriftWindow::tmrMoveTimer() {
     if (!FCurrentCard)
         return;
     ReadCardPlace();
-    MoveCard(FCurrentCard->Window(), FMotion->Tick());
+    MoveCard(*FCurrentCard, FMotion->Tick());
+}
+
+void TCardDriftWindow::MoveCard(ISaverCard& Card, const QRect& Place) {
+    MoveWindow(Card.Window(), Place.x(), Place.y(), Place.width(), Place.height());
+}
+
+void TCardDriftWindow::ShowCard(ISaverCard& Card) {
+    Card.Window().show();
+    Card.Window().raise();
 }
 
 void TCardDriftWindow::tmrPageTimer() {
@@ -61,13 +62,10 @@ void TCardDriftWindow::tmrPageTimer() {
     if (!FCurrentCard || !FNextCard)
         return;
     tmrPage.stop();
-    QWidget& Current = FCurrentCard->Window();
-    QWidget& Next = FNextCard->Window();
     ReadCardPlace();
-    MoveCard(Next, FMotion->PlaceNext(BoundsRect(Next).size()));
-    Next.show();
-    Next.raise();
-    Current.hide();
+    MoveCard(*FNextCard, FMotion->PlaceNext(BoundsRect(FNextCard->Window()).size()));
+    ShowCard(*FNextCard);
+    FCurrentCard->Window().hide();
     std::swap(FCurrentCard, FNextCard);
     FNextCard->QueueFigure(PickFigure());
     tmrPage.start();
@@ -85,7 +83,7 @@ void TCardDriftWindow::showEvent(QShowEvent* Event) {
     // Making the cards takes a while: they come once the window is black on the display. The X
     // server paints it as it maps it, so the cards need only send their requests behind the map;
     // where Qt paints it, they wait for its first exposure.
-    if (FBlackByServer)
+    if (FBlackWhenShown)
         QueueStartCards();
     else
         FCardsDue = true;
@@ -119,7 +117,7 @@ void TCardDriftWindow::FollowCardArea() {
         return;
     QWidget& Card = FCurrentCard->Window();
     FMotion->SetCard(BoundsRect(Card));
-    MoveCard(Card, FMotion->FollowArea(CardArea()));
+    MoveCard(*FCurrentCard, FMotion->FollowArea(CardArea()));
 }
 
 // A termination request ends the saver the way input does, so whatever it took comes back; it
@@ -134,7 +132,7 @@ void TCardDriftWindow::EndOnTerminationSignals() {
 TCardLook TCardDriftWindow::ChooseCardLook() const {
     TCardLook Look;
     Look.Caption = CardsWithoutTitleBar();
-    Look.DeviceRatio = devicePixelRatioF();
+    Look.DeviceRatio = CardDeviceRatio();
     if (FDeck)
         Look.Scale = CardScale((QSizeF(CardArea().size()) * Look.DeviceRatio).toSize(),
                                Look.DeviceRatio, FDeck->LargestCard(Look.Caption), FPace.Scale);
@@ -182,10 +180,8 @@ void TCardDriftWindow::ShowFirstCard() {
         return;
     FCurrentCard = CreateCard();
     FCurrentCard->ShowFigure(PickFigure(), false);
-    QWidget& Card = FCurrentCard->Window();
-    MoveCard(Card, FMotion->PlaceFirst(BoundsRect(Card).size()));
-    Card.show();
-    Card.raise();
+    MoveCard(*FCurrentCard, FMotion->PlaceFirst(BoundsRect(FCurrentCard->Window()).size()));
+    ShowCard(*FCurrentCard);
 }
 
 void TCardDriftWindow::PrepareNextCard() {

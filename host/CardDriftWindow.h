@@ -39,6 +39,16 @@ protected:
     virtual void PlaceCardWindow(QWidget& Window) = 0;
     // Whether a card's window goes without a title bar, so that the card names its figure itself.
     virtual bool CardsWithoutTitleBar() const = 0;
+    // Device pixels per pixel of the card area.
+    virtual double CardDeviceRatio() const { return devicePixelRatioF(); }
+    // Puts a card's window at Place, in the card area's coordinates.
+    virtual void MoveCard(ISaverCard& Card, const QRect& Place);
+    // Shows a card above everything of the saver's.
+    virtual void ShowCard(ISaverCard& Card);
+
+    // The window is black on the display as soon as it shows, painted by others than Qt: the
+    // cards need not wait for its first exposure.
+    void BlackBeforeExposed() { FBlackWhenShown = true; }
 
     // The card area changed its size: the card stays inside.
     void FollowCardArea();
@@ -65,8 +75,8 @@ private:
     TSaverCardRef FNextCard;
     // Chosen anew each time the window shows.
     TCardLook FLook;
-    // Whether the X server paints the window black, rather than Qt.
-    bool FBlackByServer = false;
+    // Whether the X server (or another) paints the window black, rather than Qt.
+    bool FBlackWhenShown = false;
     // Shown, and the cards still to be started at the window's first exposure.
     bool FCardsDue = false;
     std::optional<TSaverMotion> FMotion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -21,6 +22,9 @@ public:
 
     // The card's top-level window, created without a parent.
     virtual QWidget& Window() = 0;
+    // The card as last drawn, at the run's scale, with its device pixel ratio; what the window
+    // shows.
+    virtual const QImage& Picture() const = 0;
 
     // Draws the figure at once; without Force only when it is not the figure already shown. An
     // error while drawing (a bad photograph in the pics folder) is reported, not raised.

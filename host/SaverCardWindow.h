@@ -23,6 +23,7 @@ public:
     TSaverCardWindow(std::shared_ptr<TformFigureStats> Card, const TCardLook& Look);
 
     QWidget& Window() override { return *this; }
+    const QImage& Picture() const override { return FPicture; }
     void ShowFigure(int FigureIndex, bool Force) override;
     void QueueFigure(int FigureIndex) override;
 

@@ -1,5 +1,6 @@
 #include "host/ssMain.h"
 
+#include "host/PointerThreshold.h"
 #include "platform/controls/MessageHook.h"
 #include "platform/system/Mouse.h"
 #include "platform/system/SaverRunning.h"
@@ -10,12 +11,12 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include <cstdlib>
-
 namespace {
 
-// A movement of up to this many pixels on each axis is a shaking desk, not a user.
-constexpr int MoveThreshold = 10;
+// A Wayland client cannot place windows of its own: the cards go inside the saver window there.
+bool CardsInsideSaver() {
+    return QGuiApplication::platformName() == "wayland";
+}
 
 // Alt and the keys pressed with it are the system's keys: they leave the saver running.
 bool IsSystemKey(const QKeyEvent& Key) {
@@ -25,6 +26,9 @@ bool IsSystemKey(const QKeyEvent& Key) {
 } // namespace
 
 TScrnFrm::TScrnFrm(ISaverDeck* Deck) : TCardDriftWindow(Deck) {
+    // Only the compositor places a window; it does so as it shows it.
+    if (CardsInsideSaver())
+        setWindowState(Qt::WindowFullScreen);
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1);
     SetCapture(*this);
     ShowCursor(false);
@@ -47,7 +51,9 @@ bool TScrnFrm::event(QEvent* Event) {
 
 void TScrnFrm::showEvent(QShowEvent* Event) {
     if (!Event->spontaneous()) {
-        FStartPos = GetCursorPos();
+        FStartPos.reset();
+        if (!CardsInsideSaver())
+            FStartPos = GetCursorPos();
         FHook = std::make_unique<TMessageHook>([this](QEvent* Event) { AppMessage(Event); });
         ShowCursor(false);
     }
@@ -67,18 +73,23 @@ void TScrnFrm::hideEvent(QHideEvent* Event) {
 }
 
 QRect TScrnFrm::CardArea() const {
-    return QGuiApplication::primaryScreen()->geometry();
+    const QRect Primary = QGuiApplication::primaryScreen()->geometry();
+    return CardsInsideSaver() ? QRect(QPoint(0, 0), Primary.size()) : Primary;
 }
 
-// On top of the saver with a bare caption bar.
+// On top of the saver with a bare caption bar, or inside it.
 void TScrnFrm::PlaceCardWindow(QWidget& Window) {
+    if (CardsInsideSaver()) {
+        Window.setParent(this, Qt::Widget);
+        return;
+    }
     Window.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 // Without a window manager nobody draws the caption bar asked for above.
 bool TScrnFrm::CardsWithoutTitleBar() const {
-    return !WindowManagerRuns();
+    return CardsInsideSaver() || !WindowManagerRuns();
 }
 
 void TScrnFrm::FormActivate() {
@@ -91,7 +102,11 @@ void TScrnFrm::FormActivate() {
 void TScrnFrm::AppMessage(QEvent* Event) {
     switch (Event->type()) {
     case QEvent::MouseMove:
-        if (MovedBeyondThreshold(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint()))
+        PointerAt(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonPress:
+        // A Wayland desktop's own savers end on a click too.
+        if (CardsInsideSaver())
             RequestClose();
         break;
     case QEvent::KeyPress:
@@ -107,9 +122,11 @@ void TScrnFrm::AppMessage(QEvent* Event) {
     }
 }
 
-bool TScrnFrm::MovedBeyondThreshold(QPoint Position) const {
-    return std::abs(Position.x() - FStartPos.x()) > MoveThreshold ||
-           std::abs(Position.y() - FStartPos.y()) > MoveThreshold;
+void TScrnFrm::PointerAt(QPoint Position) {
+    if (!FStartPos)
+        FStartPos = Position;
+    else if (MovedBeyondThreshold(*FStartPos, Position))
+        RequestClose();
 }
 
 void TScrnFrm::RequestClose() {

@@ -5,11 +5,13 @@
 #include <QPoint>
 
 #include <memory>
+#include <optional>
 
 class TMessageHook;
 
 // The saver window: a black window over every monitor that hides the cursor, lets a figure card
-// drift across the primary monitor and closes on the first input.
+// drift across the primary monitor and closes on the first input. On a Wayland desktop, where a
+// program cannot place its windows, it is one full-screen window with the card drawn inside.
 class TScrnFrm : public TCardDriftWindow {
     Q_OBJECT
 public:
@@ -30,9 +32,11 @@ protected:
 private:
     void FormActivate();
     void AppMessage(QEvent* Event);
-    bool MovedBeyondThreshold(QPoint Position) const;
+    void PointerAt(QPoint Position);
     void RequestClose();
 
-    QPoint FStartPos;
+    // Where the pointer stood when the saver showed; on Wayland, where a program learns of the
+    // pointer only once it is over its window, where it was first seen.
+    std::optional<QPoint> FStartPos;
     std::unique_ptr<TMessageHook> FHook;
 };

@@ -5,6 +5,7 @@
 #include "host/HackWindow.h"
 #include "host/Installer.h"
 #include "host/MasterDeck.h"
+#include "host/OverlaySaver.h"
 #include "host/PasswordChange.h"
 #include "host/Preview.h"
 #include "host/ProductInfo.h"
@@ -15,11 +16,15 @@
 #include "host/ssSetup.h"
 #include "platform/controls/Application.h"
 #include "platform/system/MessageBox.h"
+#include "platform/wayland/WaylandConnection.h"
 #include "platform/x11/X11Display.h"
 #include "resources/EmbeddedMasterData.h"
 
+#include <QByteArray>
+
 #include <clocale>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -58,7 +63,46 @@ std::optional<TReadAhead> ReadAheadWhenShowingCards(const std::vector<std::strin
     return std::make_optional<TReadAhead>();
 }
 
-void RunMode(const std::vector<std::string>& Arguments) {
+// The saver draws on a Wayland desktop itself, unless it is started as the installer, whose
+// dialog needs a window. Every other mode draws on X11, through Xwayland on such a desktop.
+TWaylandDesktop SaverDesktop(const std::vector<std::string>& Arguments) {
+    std::error_code NoProgramFile;
+    const bool Installer =
+        std::filesystem::read_symlink("/proc/self/exe", NoProgramFile).extension() == ".exe";
+    if (ParseCommandLine(Arguments).Mode != smSaver || Installer)
+        return TWaylandDesktop::None;
+    return ProbeWaylandDesktop();
+}
+
+// Qt's platform for the desktop: none of its windows shows where the compositor's overlay
+// surfaces show the saver. The error text when no display can be reached.
+std::optional<std::string> UsePlatformOf(TWaylandDesktop Desktop) {
+    switch (Desktop) {
+    case TWaylandDesktop::LayerShell:
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::nullopt;
+    case TWaylandDesktop::WindowsOnly:
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        return std::nullopt;
+    case TWaylandDesktop::None:
+        break;
+    }
+    return UseX11Display();
+}
+
+void RunSaver(TWaylandDesktop Desktop) {
+    TMasterDeck Deck;
+    if (Desktop == TWaylandDesktop::LayerShell) {
+        TWaylandConnection Compositor;
+        TOverlaySaver Saver(Compositor, &Deck);
+        Application->Run(Saver);
+        return;
+    }
+    TScrnFrm Saver(&Deck);
+    Application->Run(Saver);
+}
+
+void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop) {
     const TCommandLine CommandLine = ParseCommandLine(Arguments);
     if (CommandLine.Mode == smPassword) {
         ChangeSaverPassword(Arguments, CommandLine.Handle);
@@ -79,21 +123,20 @@ void RunMode(const std::vector<std::string>& Arguments) {
         RunHack(CommandLine, Arguments);
         return;
     }
-    TMasterDeck Deck;
-    TScrnFrm Saver(&Deck);
-    Application->Run(Saver);
+    RunSaver(Desktop);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Taken before the application object, which removes the arguments it knows itself.
+    const std::vector<std::string> Arguments(argv + 1, argv + argc);
+    const TWaylandDesktop Desktop = SaverDesktop(Arguments);
     // No box can show without a display: the message goes where a session keeps its errors.
-    if (const std::optional<std::string> Error = UseX11Display()) {
+    if (const std::optional<std::string> Error = UsePlatformOf(Desktop)) {
         std::cerr << ProductName << ": " << *Error << '\n';
         return 0;
     }
-    // Taken before the application object, which removes the arguments it knows itself.
-    const std::vector<std::string> Arguments(argv + 1, argv + argc);
     std::vector<std::string> ForFramework = FrameworkArguments(Arguments);
     std::vector<char*> FrameworkArgv = ArgumentVector(argv[0], ForFramework);
     int FrameworkArgc = static_cast<int>(FrameworkArgv.size()) - 1;
@@ -104,7 +147,7 @@ int main(int argc, char* argv[]) {
         ReadingAhead->Wait(); // before any window shows
     InstallSaveDifferencesDialog();
     const bool Hack = IsHackStart(Arguments);
-    if (Hack)
+    if (Hack || Desktop == TWaylandDesktop::LayerShell)
         SendMessageBoxesToStandardError();
     try {
         // XScreenSaver runs a hack on each monitor at once, and beside a saver started by hand.
@@ -112,7 +155,7 @@ int main(int argc, char* argv[]) {
             CheckSingleInstance();
         Randomize();
         if (!TryInstall())
-            RunMode(Arguments);
+            RunMode(Arguments, Desktop);
     } catch (const std::exception& Error) {
         App.ShowException(Error);
     }

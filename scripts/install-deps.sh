@@ -10,7 +10,10 @@ packages=(
     clang-14 libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-xserver-utils
     dpkg-dev lintian desktop-file-utils libxml2-utils xscreensaver
+    libwayland-dev libwayland-bin wayland-protocols qt6-wayland
+    sway swayidle grim wtype weston
 )
+given=$#
 [ $# -gt 0 ] && packages=("$@")
 
 missing=()
@@ -20,14 +23,40 @@ for package in "${packages[@]}"; do
     fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    else
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
 fi
+
+# The wlroots protocols (layer shell, virtual pointer) come in Debian only inside a Rust crate's
+# package: its XML is taken out of the package file, without installing the crate and all it
+# depends on. The build looks for it here.
+[ "$given" -gt 0 ] && exit 0
+protocols="$(cd "$(dirname "$0")/.." && pwd)/.deps/wlr-protocols"
+wanted=(wlr-layer-shell-unstable-v1.xml wlr-virtual-pointer-unstable-v1.xml)
+for file in "${wanted[@]}"; do
+    [ -f "$protocols/$file" ] && continue
+    unpacked=$(mktemp -d)
+    (cd "$unpacked" && apt-get download -qq -o APT::Sandbox::User=root librust-wayland-protocols-dev >/dev/null &&
+        dpkg-deb -x librust-wayland-protocols-dev_*.deb tree)
+    mkdir -p "$protocols"
+    for name in "${wanted[@]}"; do
+        find "$unpacked/tree" -path '*/wlr-protocols/unstable/*' -name "$name" \
+            -exec cp {} "$protocols/" \;
+    done
+    rm -rf "$unpacked"
+    break
+done
+for file in "${wanted[@]}"; do
+    if [ ! -f "$protocols/$file" ]; then
+        echo "$file is not in librust-wayland-protocols-dev" >&2
+        exit 1
+    fi
+done

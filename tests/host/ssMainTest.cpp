@@ -31,10 +31,12 @@ class TFakeCard : public QWidget, public ISaverCard {
 public:
     TFakeCard(int Width, const TCardLook& Look) : Look(Look) { resize(Width, 200); }
     QWidget& Window() override { return *this; }
+    const QImage& Picture() const override { return NoPicture; }
     void ShowFigure(int FigureIndex, bool) override { Shown.push_back(FigureIndex); }
     void QueueFigure(int FigureIndex) override { Queued.push_back(FigureIndex); }
 
     TCardLook Look;
+    QImage NoPicture;
     std::vector<int> Shown;
     std::vector<int> Queued;
 };

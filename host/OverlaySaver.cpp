@@ -1,0 +1,143 @@
+#include "host/OverlaySaver.h"
+
+#include "host/PointerThreshold.h"
+#include "platform/controls/Application.h"
+#include "platform/wayland/CardSurface.h"
+#include "platform/wayland/OutputCover.h"
+#include "platform/wayland/SeatInput.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "platform/x11/MoveWindow.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck)
+    : TCardDriftWindow(Deck), FCompositor(Compositor) {
+    // The window runs the drift; the compositor's surfaces show it.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    BlackBeforeExposed();
+    for (const TWaylandOutput* Output : Compositor.Outputs())
+        Cover(Output);
+    connect(&Compositor, &TWaylandConnection::OutputAdded, this, &TOverlaySaver::Cover);
+    connect(&Compositor, &TWaylandConnection::OutputRemoved, this, &TOverlaySaver::Uncover);
+    connect(&Compositor, &TWaylandConnection::Gone, this, &QWidget::close);
+    if (Compositor.Seat()) {
+        FInput = new TSeatInput(Compositor.Seat(), this);
+        // Closing destroys what may be handling the event: it waits for the event's end.
+        const auto RequestClose = [this] {
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        };
+        connect(FInput, &TSeatInput::KeyPressed, this, RequestClose);
+        connect(FInput, &TSeatInput::ButtonPressed, this, RequestClose);
+        connect(FInput, &TSeatInput::PointerAt, this, &TOverlaySaver::PointerAt);
+    }
+    EndOnTerminationSignals();
+    // The covers' sizes, so that the drift knows its area when the window shows.
+    Compositor.Roundtrip();
+}
+
+TOverlaySaver::~TOverlaySaver() {
+    // The cards go before the surfaces that show them.
+    hide();
+}
+
+void TOverlaySaver::closeEvent(QCloseEvent* Event) {
+    TCardDriftWindow::closeEvent(Event);
+    // No window on the screen is closed: the program ends here.
+    Application->Terminate();
+}
+
+QRect TOverlaySaver::CardArea() const {
+    const TOutputCover* Cover = CardCover();
+    return Cover ? QRect(QPoint(0, 0), Cover->Size()) : QRect();
+}
+
+void TOverlaySaver::PlaceCardWindow(QWidget& Window) {
+    Window.setAttribute(Qt::WA_DontShowOnScreen);
+}
+
+double TOverlaySaver::CardDeviceRatio() const {
+    const TOutputCover* Cover = CardCover();
+    return Cover ? Cover->Output().Scale : 1;
+}
+
+// The card's window keeps the place, where the drift reads it back.
+void TOverlaySaver::MoveCard(ISaverCard& Card, const QRect& Place) {
+    MoveWindow(Card.Window(), Place.x(), Place.y(), Place.width(), Place.height());
+    if (TCardSurface* Surface = CardSurface())
+        Surface->MoveTo(Place.topLeft());
+}
+
+void TOverlaySaver::ShowCard(ISaverCard& Card) {
+    if (TCardSurface* Surface = CardSurface())
+        Surface->Show(Card.Picture());
+}
+
+TCardSurface* TOverlaySaver::CardSurface() {
+    TOutputCover* Cover = CardCover();
+    if (!FCard && Cover && !Cover->Size().isEmpty())
+        FCard = std::make_unique<TCardSurface>(FCompositor, Cover->Surface());
+    return FCard.get();
+}
+
+void TOverlaySaver::Cover(const TWaylandOutput* Output) {
+    auto* Cover = FCovers.emplace_back(std::make_unique<TOutputCover>(FCompositor, *Output)).get();
+    connect(Cover, &TOutputCover::Resized, this, [this, Cover] { CoverResized(Cover); });
+    // Queued: the cover goes while the compositor's word of its closing is handled otherwise.
+    connect(
+        Cover, &TOutputCover::Closed, this, [this, Output] { Uncover(Output); },
+        Qt::QueuedConnection);
+}
+
+void TOverlaySaver::Uncover(const TWaylandOutput* Output) {
+    const auto Found = std::find_if(FCovers.begin(), FCovers.end(),
+                                    [Output](const std::unique_ptr<TOutputCover>& Cover) {
+                                        return &Cover->Output() == Output;
+                                    });
+    if (Found == FCovers.end())
+        return;
+    const bool CardGoes = Found == FCovers.begin();
+    if (CardGoes)
+        FCard.reset();
+    FCovers.erase(Found);
+    if (CardGoes)
+        RestartDrift();
+}
+
+TOutputCover* TOverlaySaver::CardCover() const {
+    return FCovers.empty() ? nullptr : FCovers.front().get();
+}
+
+void TOverlaySaver::RestartDrift() {
+    if (!isVisible())
+        return;
+    hide();
+    FCard.reset();
+    show();
+}
+
+// A card's output that changes its size keeps the card inside; one that has its first size
+// starts the drift there.
+void TOverlaySaver::CoverResized(TOutputCover* Cover) {
+    if (Cover != CardCover())
+        return;
+    if (FCard)
+        FollowCardArea();
+    else
+        RestartDrift();
+}
+
+void TOverlaySaver::PointerAt(wl_surface* Surface, QPointF Position) {
+    const auto Found = std::find_if(FCovers.begin(), FCovers.end(),
+                                    [Surface](const std::unique_ptr<TOutputCover>& Cover) {
+                                        return Cover->Surface() == Surface;
+                                    });
+    if (Found == FCovers.end())
+        return;
+    const QPoint At = (*Found)->Output().Position + Position.toPoint();
+    if (!FStartPos)
+        FStartPos = At;
+    else if (MovedBeyondThreshold(*FStartPos, At))
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}

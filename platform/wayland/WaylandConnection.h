@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
+struct wl_compositor;
+struct wl_display;
+struct wl_output;
+struct wl_registry;
+struct wl_seat;
+struct wl_shm;
+struct wl_subcompositor;
+struct wp_viewporter;
+struct zwlr_layer_shell_v1;
+
+// What the Wayland desktop of WAYLAND_DISPLAY offers the saver: no compositor to reach, windows
+// of its own only, or surfaces on the overlay layer above everything, one over each output.
+enum class TWaylandDesktop { None, WindowsOnly, LayerShell };
+
+// Asks the compositor on a connection that closes at once; works before the application object.
+TWaylandDesktop ProbeWaylandDesktop();
+
+// An output as the compositor describes it.
+struct TWaylandOutput {
+    uint32_t Name = 0; // the registry's
+    wl_output* Output = nullptr;
+    // Buffer pixels per surface pixel.
+    int Scale = 1;
+    // Where the output stands in the compositor's space.
+    QPoint Position;
+    // Whether the compositor has said all it says of it.
+    bool Described = false;
+};
+
+// The saver's own connection to the compositor, read from the event loop: the globals it binds,
+// the outputs that come and go, and the end of the compositor. Requests of every user of the
+// connection go out before the loop waits.
+class TWaylandConnection : public QObject {
+    Q_OBJECT
+public:
+    // Connects and learns the compositor's globals and outputs; raises an error when no
+    // compositor can be reached or it lacks what the saver draws with.
+    TWaylandConnection();
+    ~TWaylandConnection() override;
+    TWaylandConnection(const TWaylandConnection&) = delete;
+    TWaylandConnection& operator=(const TWaylandConnection&) = delete;
+
+    wl_compositor* Compositor() const { return FCompositor; }
+    wl_subcompositor* Subcompositor() const { return FSubcompositor; }
+    wl_shm* Shm() const { return FShm; }
+    zwlr_layer_shell_v1* LayerShell() const { return FLayerShell; }
+    // nullptr where the compositor cannot scale a buffer to a surface's size.
+    wp_viewporter* Viewporter() const { return FViewporter; }
+    // nullptr without a seat.
+    wl_seat* Seat() const { return FSeat; }
+
+    // The outputs described so far, in the order the compositor announced them.
+    std::vector<const TWaylandOutput*> Outputs() const;
+
+    // Sends what is queued and waits until the compositor has answered all of it.
+    void Roundtrip();
+
+signals:
+    // An output came and is described.
+    void OutputAdded(const TWaylandOutput* Output);
+    // An output goes; it is destroyed once the signal's handlers return.
+    void OutputRemoved(const TWaylandOutput* Output);
+    // The compositor ended or broke the connection.
+    void Gone();
+
+private:
+    struct TOutputEntry;
+
+    static void Global(void* Data, wl_registry* Registry, uint32_t Name, const char* Interface,
+                       uint32_t Version);
+    static void GlobalRemove(void* Data, wl_registry* Registry, uint32_t Name);
+    void AddOutput(uint32_t Name, uint32_t Version);
+    void RemoveOutput(uint32_t Name);
+    static void OutputDone(void* Data, wl_output* Output);
+
+    void ReadEvents();
+    void SendRequests();
+    void Lost();
+
+    wl_display* FDisplay = nullptr;
+    wl_registry* FRegistry = nullptr;
+    wl_compositor* FCompositor = nullptr;
+    wl_subcompositor* FSubcompositor = nullptr;
+    wl_shm* FShm = nullptr;
+    zwlr_layer_shell_v1* FLayerShell = nullptr;
+    wp_viewporter* FViewporter = nullptr;
+    wl_seat* FSeat = nullptr;
+    std::vector<std::unique_ptr<TOutputEntry>> FOutputs;
+    QSocketNotifier* FNotifier = nullptr;
+    bool FLost = false;
+};
