@@ -22,15 +22,14 @@ TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck)
     connect(&Compositor, &TWaylandConnection::OutputAdded, this, &TOverlaySaver::Cover);
     connect(&Compositor, &TWaylandConnection::OutputRemoved, this, &TOverlaySaver::Uncover);
     connect(&Compositor, &TWaylandConnection::Gone, this, &QWidget::close);
-    if (Compositor.Seat()) {
-        FInput = new TSeatInput(Compositor.Seat(), this);
+    if (TSeatInput* Input = Compositor.Input()) {
         // Closing destroys what may be handling the event: it waits for the event's end.
         const auto RequestClose = [this] {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         };
-        connect(FInput, &TSeatInput::KeyPressed, this, RequestClose);
-        connect(FInput, &TSeatInput::ButtonPressed, this, RequestClose);
-        connect(FInput, &TSeatInput::PointerAt, this, &TOverlaySaver::PointerAt);
+        connect(Input, &TSeatInput::KeyPressed, this, RequestClose);
+        connect(Input, &TSeatInput::ButtonPressed, this, RequestClose);
+        connect(Input, &TSeatInput::PointerAt, this, &TOverlaySaver::PointerAt);
     }
     EndOnTerminationSignals();
     // The covers' sizes, so that the drift knows its area when the window shows.

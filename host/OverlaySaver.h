@@ -10,7 +10,6 @@
 
 class TCardSurface;
 class TOutputCover;
-class TSeatInput;
 class TWaylandConnection;
 struct TWaylandOutput;
 struct wl_surface;
@@ -53,7 +52,6 @@ private:
     TWaylandConnection& FCompositor;
     std::vector<std::unique_ptr<TOutputCover>> FCovers;
     std::unique_ptr<TCardSurface> FCard;
-    TSeatInput* FInput = nullptr;
     // Where the pointer was first seen, in the compositor's space.
     std::optional<QPoint> FStartPos;
 };

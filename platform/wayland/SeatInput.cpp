@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 QPointF AsPoint(wl_fixed_t X, wl_fixed_t Y) {
@@ -47,19 +49,27 @@ void TSeatInput::Capabilities(void* Data, wl_seat*, uint32_t Capabilities) {
     static_cast<TSeatInput*>(Data)->Listen(Capabilities);
 }
 
-// A device that goes stays listened to: it says nothing more.
+// A seat whose last keyboard or pointer goes makes ours inert: a new one is asked for when one
+// comes again.
 void TSeatInput::Listen(uint32_t Capabilities) {
     static const wl_keyboard_listener KeyboardListener = {Keymap, KeyboardEnter, KeyboardLeave,
                                                           Key,    Modifiers,     RepeatInfo};
     static const wl_pointer_listener PointerListener = {
         Enter, PointerLeave, Motion, Button, Axis, Frame, AxisSource, AxisStop, AxisStep, AxisStep};
-    if ((Capabilities & WL_SEAT_CAPABILITY_KEYBOARD) && !FKeyboard) {
+    const bool Keyboard = Capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
+    if (Keyboard && !FKeyboard) {
         FKeyboard = wl_seat_get_keyboard(FSeat);
         wl_keyboard_add_listener(FKeyboard, &KeyboardListener, this);
+    } else if (!Keyboard && FKeyboard) {
+        wl_keyboard_release(std::exchange(FKeyboard, nullptr));
     }
-    if ((Capabilities & WL_SEAT_CAPABILITY_POINTER) && !FPointer) {
+    const bool Pointer = Capabilities & WL_SEAT_CAPABILITY_POINTER;
+    if (Pointer && !FPointer) {
         FPointer = wl_seat_get_pointer(FSeat);
         wl_pointer_add_listener(FPointer, &PointerListener, this);
+    } else if (!Pointer && FPointer) {
+        wl_pointer_release(std::exchange(FPointer, nullptr));
+        FPointerSurface = nullptr;
     }
 }
 

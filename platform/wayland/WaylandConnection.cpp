@@ -1,6 +1,7 @@
 #include "platform/wayland/WaylandConnection.h"
 
 #include "data/Exceptions.h"
+#include "platform/wayland/SeatInput.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -109,6 +110,7 @@ TWaylandConnection::TWaylandConnection() {
 TWaylandConnection::~TWaylandConnection() {
     for (const std::unique_ptr<TOutputEntry>& Output : FOutputs)
         wl_output_destroy(Output->Output);
+    delete FInput;
     if (FSeat)
         wl_seat_destroy(FSeat);
     if (FViewporter)
@@ -159,9 +161,11 @@ void TWaylandConnection::Global(void* Data, wl_registry* Registry, uint32_t Name
     else if (Is(Interface, wp_viewporter_interface))
         Self->FViewporter =
             Bind<wp_viewporter>(Registry, Name, wp_viewporter_interface, Version, 1);
-    else if (Is(Interface, wl_seat_interface) && !Self->FSeat)
+    else if (Is(Interface, wl_seat_interface) && !Self->FSeat) {
         Self->FSeat = Bind<wl_seat>(Registry, Name, wl_seat_interface, Version, SeatVersion);
-    else if (Is(Interface, wl_output_interface))
+        // Its devices are announced at once.
+        Self->FInput = new TSeatInput(Self->FSeat, Self);
+    } else if (Is(Interface, wl_output_interface))
         Self->AddOutput(Name, Version);
 }
 

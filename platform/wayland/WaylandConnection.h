@@ -8,6 +8,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class TSeatInput;
 struct wl_compositor;
 struct wl_display;
 struct wl_output;
@@ -56,8 +57,9 @@ public:
     zwlr_layer_shell_v1* LayerShell() const { return FLayerShell; }
     // nullptr where the compositor cannot scale a buffer to a surface's size.
     wp_viewporter* Viewporter() const { return FViewporter; }
-    // nullptr without a seat.
-    wl_seat* Seat() const { return FSeat; }
+    // The first seat's input, listened to from the moment the seat is known; nullptr without a
+    // seat.
+    TSeatInput* Input() const { return FInput; }
 
     // The outputs described so far, in the order the compositor announced them.
     std::vector<const TWaylandOutput*> Outputs() const;
@@ -95,6 +97,7 @@ private:
     zwlr_layer_shell_v1* FLayerShell = nullptr;
     wp_viewporter* FViewporter = nullptr;
     wl_seat* FSeat = nullptr;
+    TSeatInput* FInput = nullptr;
     std::vector<std::unique_ptr<TOutputEntry>> FOutputs;
     QSocketNotifier* FNotifier = nullptr;
     bool FLost = false;
