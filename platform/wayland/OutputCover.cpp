@@ -65,12 +65,16 @@ void TOutputCover::Close(void* Data, zwlr_layer_surface_v1*) {
     emit static_cast<TOutputCover*>(Data)->Closed();
 }
 
-// Where the compositor scales buffers, one black pixel stretched over the output serves.
+// Where the compositor scales buffers, one black pixel stretched over the output serves: the
+// middle one of three by three, so that a compositor sampling beside it finds black there too.
 void TOutputCover::FillBlack() {
     auto Buffer =
-        std::make_unique<TShmBuffer>(FConnection.Shm(), Black(FViewport ? QSize(1, 1) : FSize));
-    if (FViewport)
+        std::make_unique<TShmBuffer>(FConnection.Shm(), Black(FViewport ? QSize(3, 3) : FSize));
+    if (FViewport) {
+        const wl_fixed_t One = wl_fixed_from_int(1);
+        wp_viewport_set_source(FViewport, One, One, One, One);
         wp_viewport_set_destination(FViewport, FSize.width(), FSize.height());
+    }
     wl_surface_attach(FSurface, Buffer->Buffer(), 0, 0);
     wl_surface_damage(FSurface, 0, 0, FSize.width(), FSize.height());
     wl_surface_commit(FSurface);

@@ -1,0 +1,234 @@
+#include "SwayServer.h"
+#include "TestHome.h"
+#include "WestonServer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Eventually.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The card's width at its own size, in pixels.
+constexpr int CardWidth = 506;
+
+bool IsBlack(QRgb Pixel) {
+    return qRed(Pixel) < 16 && qGreen(Pixel) < 16 && qBlue(Pixel) < 16;
+}
+
+// The smallest rectangle that holds every pixel of Shot that is not black.
+QRect NotBlack(const QImage& Shot) {
+    QRect Found;
+    for (int Y = 0; Y < Shot.height(); ++Y)
+        for (int X = 0; X < Shot.width(); ++X)
+            if (!IsBlack(Shot.pixel(X, Y)))
+                Found |= QRect(X, Y, 1, 1);
+    return Found;
+}
+
+// Where the card stands on the saver's black; none on a screen without black (the compositor's
+// own background, before the saver covers it) or all black.
+std::optional<QRect> CardIn(const QImage& Shot) {
+    const QRect Found = NotBlack(Shot);
+    if (Found.isNull() || Found == Shot.rect())
+        return std::nullopt;
+    return Found;
+}
+
+bool AllBlack(const QImage& Shot) {
+    return !Shot.isNull() && NotBlack(Shot).isNull();
+}
+
+// Whether the process Pid has ended; one that waits for its parent to reap it has.
+bool Ended(pid_t Pid) {
+    std::ifstream Stat("/proc/" + std::to_string(Pid) + "/stat");
+    std::string Number, Name, State;
+    return !(Stat >> Number >> Name >> State) || State == "Z";
+}
+
+// The real program on a compositor of the test's own, with a home of the test's own.
+class WaylandSaverTest : public testing::Test {
+protected:
+    TChildProcess& StartSaver(const TWaylandServer& Compositor) {
+        std::vector<std::string> Environment = Compositor.ClientEnvironment();
+        Environment.push_back("HOME=" + QFile::encodeName(Home.Path()).toStdString());
+        Saver = std::make_unique<TChildProcess>(
+            TVRSAVER, std::vector<std::string>{"/s"}, Environment,
+            TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
+        return *Saver;
+    }
+
+    // Where the card stands on Output once it shows, waiting for it; none when it did not come.
+    std::optional<QRect> WaitForCard(const TSwayServer& Sway, const std::string& Output) {
+        std::optional<QRect> Card;
+        Eventually([&] {
+            Card = CardIn(Sway.Screenshot(Output));
+            return Card.has_value();
+        });
+        return Card;
+    }
+
+    TTestHome Home;
+    std::unique_ptr<TChildProcess> Saver;
+};
+
+class WaylandSaver : public WaylandSaverTest {};
+
+// Followed for a while: the card moves at every look, keeps its size, and turns back at an edge,
+// which on this screen lies less than a hundred pixels beside it.
+TEST_F(WaylandSaver, DriftsTheCardOverBlackAndTurnsAtTheEdges) {
+    const TSwayServer Sway(600, 800);
+    StartSaver(Sway);
+    ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
+    std::vector<QRect> Path;
+    for (int Look = 0; Look < 30; ++Look) {
+        const std::optional<QRect> Card = CardIn(Sway.Screenshot("HEADLESS-1"));
+        ASSERT_TRUE(Card) << "no card at look " << Look;
+        Path.push_back(*Card);
+        std::this_thread::sleep_for(150ms);
+    }
+    bool Turned = false;
+    for (size_t Look = 1; Look < Path.size(); ++Look) {
+        EXPECT_NE(Path[Look].topLeft(), Path[Look - 1].topLeft()) << "stood still at " << Look;
+        // A step may take it up to three pixels beyond an edge before it turns.
+        EXPECT_GE(Path[Look].width(), CardWidth - 3);
+        EXPECT_LE(Path[Look].width(), CardWidth);
+        if (Look >= 2) {
+            const QPoint Before = Path[Look - 1].topLeft() - Path[Look - 2].topLeft();
+            const QPoint After = Path[Look].topLeft() - Path[Look - 1].topLeft();
+            Turned = Turned || Before.x() * After.x() < 0 || Before.y() * After.y() < 0;
+        }
+    }
+    EXPECT_TRUE(Turned) << "never turned";
+    EXPECT_TRUE(Saver->Running()) << Saver->Errors();
+}
+
+// Sway shows an output that nothing covers in grey.
+TEST_F(WaylandSaver, CoversAnOutputThatComesWhileItRuns) {
+    TSwayServer Sway(1280, 800);
+    StartSaver(Sway);
+    ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
+    const std::string Added = Sway.CreateOutput(640, 480);
+    EXPECT_TRUE(Eventually([&] { return AllBlack(Sway.Screenshot(Added)); }));
+    EXPECT_TRUE(CardIn(Sway.Screenshot("HEADLESS-1")));
+}
+
+TEST_F(WaylandSaver, DrawsTheCardWithTwiceThePixelsOnAScaleTwoOutput) {
+    TSwayServer Sway(2560, 1600);
+    Sway.SetScale("HEADLESS-1", 2);
+    StartSaver(Sway);
+    const std::optional<QRect> Card = WaitForCard(Sway, "HEADLESS-1");
+    ASSERT_TRUE(Card) << Saver->Errors();
+    EXPECT_EQ(Card->width(), 2 * CardWidth);
+}
+
+TEST_F(WaylandSaver, EndsOnATerminationSignal) {
+    const TSwayServer Sway;
+    StartSaver(Sway);
+    ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
+    Saver->Signal(SIGTERM);
+    EXPECT_EQ(Saver->WaitForExit(10s), 0) << Saver->Errors();
+}
+
+TEST_F(WaylandSaver, EndsWhenTheCompositorGoes) {
+    TSwayServer Sway;
+    StartSaver(Sway);
+    ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
+    Sway.Kill();
+    EXPECT_EQ(Saver->WaitForExit(10s), 0) << Saver->Errors();
+}
+
+// The idle daemon runs its command through the shell, which says the saver's id before it
+// becomes the saver.
+TEST_F(WaylandSaver, StartsWhenSwayidleFindsTheSeatIdle) {
+    const TSwayServer Sway;
+    const std::string PidFile = QFile::encodeName(Home.Path()).toStdString() + "/saver.pid";
+    std::vector<std::string> Environment = Sway.ClientEnvironment();
+    Environment.push_back("HOME=" + QFile::encodeName(Home.Path()).toStdString());
+    TChildProcess Idle("swayidle",
+                       {"timeout", "2", "echo $$ > '" + PidFile + "'; exec '" TVRSAVER "' /s"},
+                       Environment);
+    pid_t Started = 0;
+    ASSERT_TRUE(Eventually([&] { return static_cast<bool>(std::ifstream(PidFile) >> Started); }));
+    EXPECT_TRUE(WaitForCard(Sway, "HEADLESS-1"));
+    kill(Started, SIGTERM);
+    EXPECT_TRUE(Eventually([&] { return Ended(Started); }));
+}
+
+// A user's input to the running saver, given with a tool that works the compositor's seat, and
+// whether it ends the saver.
+struct TWaylandInput {
+    const char* Name;
+    std::vector<std::string> Command;
+    bool Ends;
+};
+
+void PrintTo(const TWaylandInput& Input, std::ostream* Out) {
+    *Out << Input.Name;
+}
+
+class WaylandSaverInput : public WaylandSaverTest,
+                          public testing::WithParamInterface<TWaylandInput> {};
+
+// The seat has its pointer before the saver comes, as a user's has. A keyboard comes with the tool
+// that types, and the saver asks for it only once the seat has it: the tool waits a moment before
+// it types.
+TEST_P(WaylandSaverInput, EndsTheSaverOrNot) {
+    const TSwayServer Sway;
+    TChildProcess Pointer(VIRTUAL_POINTER, {"hold"}, Sway.ClientEnvironment());
+    ASSERT_TRUE(Eventually([&] { return Pointer.Output() == "ready\n"; }));
+    StartSaver(Sway);
+    ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
+    const std::vector<std::string>& Command = GetParam().Command;
+    ASSERT_EQ(Sway.RunClient(Command[0], {Command.begin() + 1, Command.end()}).ExitCode, 0);
+    if (GetParam().Ends) {
+        EXPECT_EQ(Saver->WaitForExit(10s), 0) << Saver->Errors();
+        return;
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(Saver->Running()) << Saver->Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, WaylandSaverInput,
+    testing::Values(TWaylandInput{"Key", {"wtype", "-s", "500", "a"}, true},
+                    TWaylandInput{"Button", {VIRTUAL_POINTER, "button"}, true},
+                    TWaylandInput{
+                        "MotionBeyondTenPixels", {VIRTUAL_POINTER, "move", "11", "0"}, true},
+                    TWaylandInput{"MotionOfTwoPixels", {VIRTUAL_POINTER, "move", "2", "2"}, false}),
+    [](const testing::TestParamInfo<TWaylandInput>& Info) { return Info.param.Name; });
+
+// Weston has no overlay layer: the saver is a full-screen window, black but for the card, which
+// drifts there too.
+TEST_F(WaylandSaverTest, FallsBackToAFullScreenWindowWithoutTheOverlayLayer) {
+    const TWestonServer Weston(1280, 800);
+    StartSaver(Weston);
+    std::optional<QRect> First;
+    ASSERT_TRUE(Eventually([&] {
+        const QImage Shot = Weston.Screenshot();
+        First = CardIn(Shot);
+        return First && First->width() == CardWidth && Shot.pixel(0, 0) != TWestonServer::Desktop;
+    })) << Saver->Errors();
+    EXPECT_TRUE(Eventually([&] {
+        const std::optional<QRect> Now = CardIn(Weston.Screenshot());
+        return Now && Now->topLeft() != First->topLeft();
+    }));
+    Saver->Signal(SIGTERM);
+    EXPECT_EQ(Saver->WaitForExit(10s), 0) << Saver->Errors();
+}
+
+} // namespace
