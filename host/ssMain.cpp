@@ -26,11 +26,13 @@ bool IsSystemKey(const QKeyEvent& Key) {
 } // namespace
 
 TScrnFrm::TScrnFrm(ISaverDeck* Deck) : TCardDriftWindow(Deck) {
-    // Only the compositor places a window; it does so as it shows it.
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1);
+    // Only the compositor places a window, as it shows it; the full-screen window has every
+    // pointer event without a capture, which only popups may take there.
     if (CardsInsideSaver())
         setWindowState(Qt::WindowFullScreen);
-    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1);
-    SetCapture(*this);
+    else
+        SetCapture(*this);
     ShowCursor(false);
     EndOnTerminationSignals();
 }
@@ -39,7 +41,8 @@ TScrnFrm::~TScrnFrm() {
     // Hidden first, so that what showing took comes back before what creation took.
     hide();
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0);
-    ReleaseCapture();
+    if (!CardsInsideSaver())
+        ReleaseCapture();
     ShowCursor(true);
 }
 

@@ -1,6 +1,8 @@
 #include "SwayServer.h"
+#include "TestDisplay.h"
 #include "TestHome.h"
 #include "WestonServer.h"
+#include "XvfbServer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Eventually.h"
 
@@ -63,13 +65,22 @@ bool Ended(pid_t Pid) {
 // The real program on a compositor of the test's own, with a home of the test's own.
 class WaylandSaverTest : public testing::Test {
 protected:
-    TChildProcess& StartSaver(const TWaylandServer& Compositor) {
-        std::vector<std::string> Environment = Compositor.ClientEnvironment();
-        Environment.push_back("HOME=" + QFile::encodeName(Home.Path()).toStdString());
+    // Starts the program in Mode; Extra adds to the compositor's client environment.
+    TChildProcess& StartSaver(const TWaylandServer& Compositor, const std::string& Mode = "/s",
+                              const std::vector<std::string>& Extra = {}) {
+        std::vector<std::string> Environment = ClientEnvironment(Compositor);
+        Environment.insert(Environment.end(), Extra.begin(), Extra.end());
         Saver = std::make_unique<TChildProcess>(
-            TVRSAVER, std::vector<std::string>{"/s"}, Environment,
+            TVRSAVER, std::vector<std::string>{Mode}, Environment,
             TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
         return *Saver;
+    }
+
+    // A client of the compositor with the test's home.
+    std::vector<std::string> ClientEnvironment(const TWaylandServer& Compositor) const {
+        std::vector<std::string> Environment = Compositor.ClientEnvironment();
+        Environment.push_back("HOME=" + QFile::encodeName(Home.Path()).toStdString());
+        return Environment;
     }
 
     // Where the card stands on Output once it shows, waiting for it; none when it did not come.
@@ -152,16 +163,32 @@ TEST_F(WaylandSaver, EndsWhenTheCompositorGoes) {
     EXPECT_EQ(Saver->WaitForExit(10s), 0) << Saver->Errors();
 }
 
+// Only the saver draws on the compositor: the settings dialog, as every other mode, is an X11
+// window, through Xwayland in a Wayland session.
+TEST_F(WaylandSaver, OtherModesDrawOnX11) {
+    const TSwayServer Sway;
+    const TXvfbServer Xwayland;
+    TTestDisplay X(Xwayland.DisplayName());
+    StartSaver(Sway, "/c", {"DISPLAY=" + Xwayland.DisplayName()});
+    unsigned long Dialog = 0;
+    ASSERT_TRUE(Eventually([&] {
+        for (const TTopWindow& Window : X.TopWindows())
+            if (Window.Mapped && Window.Title == "Tavro Screen Saver 1.0")
+                Dialog = Window.Id;
+        return Dialog != 0;
+    })) << Saver->Errors();
+    X.RequestClose(Dialog);
+    EXPECT_EQ(Saver->WaitForExit(10s), 0) << Saver->Errors();
+}
+
 // The idle daemon runs its command through the shell, which says the saver's id before it
 // becomes the saver.
 TEST_F(WaylandSaver, StartsWhenSwayidleFindsTheSeatIdle) {
     const TSwayServer Sway;
     const std::string PidFile = QFile::encodeName(Home.Path()).toStdString() + "/saver.pid";
-    std::vector<std::string> Environment = Sway.ClientEnvironment();
-    Environment.push_back("HOME=" + QFile::encodeName(Home.Path()).toStdString());
     TChildProcess Idle("swayidle",
                        {"timeout", "2", "echo $$ > '" + PidFile + "'; exec '" TVRSAVER "' /s"},
-                       Environment);
+                       ClientEnvironment(Sway));
     pid_t Started = 0;
     ASSERT_TRUE(Eventually([&] { return static_cast<bool>(std::ifstream(PidFile) >> Started); }));
     EXPECT_TRUE(WaitForCard(Sway, "HEADLESS-1"));
