@@ -12,8 +12,8 @@
 // The saver's black window, in which a figure card drifts and bounces off the edges of an area,
 // and every page interval the next card, prepared while hidden, takes its place. Showing the
 // window starts the drift at its pace, with the first card once the window is black on the display;
-// hiding it stops the drift and lets the cards go. The saver window and the hack window build on
-// it, each saying where the card drifts and where its window stands.
+// hiding it stops the drift and lets the cards go. The saver window, the hack window and the
+// Wayland overlay saver build on it, each saying where the card drifts and where it shows.
 class TCardDriftWindow : public QWidget {
     Q_OBJECT
 public:
@@ -75,7 +75,8 @@ private:
     TSaverCardRef FNextCard;
     // Chosen anew each time the window shows.
     TCardLook FLook;
-    // Whether the X server (or another) paints the window black, rather than Qt.
+    // Whether the window is black as soon as it shows (the X server paints it, or the
+    // compositor's surfaces show it), rather than once Qt has painted it.
     bool FBlackWhenShown = false;
     // Shown, and the cards still to be started at the window's first exposure.
     bool FCardsDue = false;

@@ -6,7 +6,6 @@
 #include "platform/wayland/OutputCover.h"
 #include "platform/wayland/SeatInput.h"
 #include "platform/wayland/WaylandConnection.h"
-#include "platform/x11/MoveWindow.h"
 
 #include <QCloseEvent>
 
@@ -61,9 +60,9 @@ double TOverlaySaver::CardDeviceRatio() const {
     return Cover ? Cover->Output().Scale : 1;
 }
 
-// The card's window keeps the place, where the drift reads it back.
+// The card's window, never shown, keeps the place, where the drift reads it back.
 void TOverlaySaver::MoveCard(ISaverCard& Card, const QRect& Place) {
-    MoveWindow(Card.Window(), Place.x(), Place.y(), Place.width(), Place.height());
+    TCardDriftWindow::MoveCard(Card, Place);
     if (TCardSurface* Surface = CardSurface())
         Surface->MoveTo(Place.topLeft());
 }

@@ -1,7 +1,6 @@
 #include "platform/wayland/WaylandConnection.h"
 
 #include "data/Exceptions.h"
-#include "platform/wayland/SeatInput.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -20,6 +19,8 @@
 
 // An output with the connection that announces it, for the output's listener.
 struct TWaylandConnection::TOutputEntry : TWaylandOutput {
+    ~TOutputEntry() { wl_output_destroy(Output); }
+
     TWaylandConnection* Owner = nullptr;
 };
 
@@ -35,12 +36,16 @@ bool Is(const char* Interface, const wl_interface& Wanted) {
     return std::strcmp(Interface, Wanted.name) == 0;
 }
 
+uint32_t VersionToBind(const wl_interface& Interface, uint32_t Offered, uint32_t Newest) {
+    return std::min({Offered, Newest, static_cast<uint32_t>(Interface.version)});
+}
+
+// Binds the global to Proxy at the newest version both sides know, up to Newest.
 template <typename T>
-T* Bind(wl_registry* Registry, uint32_t Name, const wl_interface& Interface, uint32_t Offered,
-        uint32_t Newest) {
-    return static_cast<T*>(
-        wl_registry_bind(Registry, Name, &Interface,
-                         std::min({Offered, Newest, static_cast<uint32_t>(Interface.version)})));
+void Bind(TWaylandProxy<T>& Proxy, wl_registry* Registry, uint32_t Name,
+          const wl_interface& Interface, uint32_t Offered, uint32_t Newest = 1) {
+    Proxy.reset(static_cast<T*>(
+        wl_registry_bind(Registry, Name, &Interface, VersionToBind(Interface, Offered, Newest))));
 }
 
 std::string DisplayName() {
@@ -73,63 +78,38 @@ void OutputText(void*, wl_output*, const char*) {}
 TWaylandDesktop ProbeWaylandDesktop() {
     if (!std::getenv("WAYLAND_DISPLAY"))
         return TWaylandDesktop::None;
-    wl_display* Display = wl_display_connect(nullptr);
+    const TWaylandProxy<wl_display> Display(wl_display_connect(nullptr));
     if (!Display)
         return TWaylandDesktop::None;
     bool LayerShell = false;
     static const wl_registry_listener Listener = {NoteLayerShell, NoGlobalRemove};
-    wl_registry* Registry = wl_display_get_registry(Display);
-    wl_registry_add_listener(Registry, &Listener, &LayerShell);
-    const bool Answered = wl_display_roundtrip(Display) >= 0;
-    wl_registry_destroy(Registry);
-    wl_display_disconnect(Display);
-    if (!Answered)
+    const TWaylandProxy<wl_registry> Registry(wl_display_get_registry(Display.get()));
+    wl_registry_add_listener(Registry.get(), &Listener, &LayerShell);
+    if (wl_display_roundtrip(Display.get()) < 0)
         return TWaylandDesktop::None;
     return LayerShell ? TWaylandDesktop::LayerShell : TWaylandDesktop::WindowsOnly;
 }
 
 TWaylandConnection::TWaylandConnection() {
-    FDisplay = wl_display_connect(nullptr);
+    FDisplay.reset(wl_display_connect(nullptr));
     if (!FDisplay)
         throw Exception("Cannot connect to the Wayland display \"" + DisplayName() + "\"");
     static const wl_registry_listener Listener = {Global, GlobalRemove};
-    FRegistry = wl_display_get_registry(FDisplay);
-    wl_registry_add_listener(FRegistry, &Listener, this);
+    FRegistry.reset(wl_display_get_registry(FDisplay.get()));
+    wl_registry_add_listener(FRegistry.get(), &Listener, this);
     // The globals, then what the outputs say of themselves.
     Roundtrip();
     Roundtrip();
     if (!FCompositor || !FSubcompositor || !FShm || !FLayerShell)
         throw Exception("The Wayland compositor \"" + DisplayName() +
                         "\" offers no surfaces on its overlay layer");
-    FNotifier = new QSocketNotifier(wl_display_get_fd(FDisplay), QSocketNotifier::Read, this);
+    FNotifier = new QSocketNotifier(wl_display_get_fd(FDisplay.get()), QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, &TWaylandConnection::ReadEvents);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TWaylandConnection::SendRequests);
 }
 
-TWaylandConnection::~TWaylandConnection() {
-    for (const std::unique_ptr<TOutputEntry>& Output : FOutputs)
-        wl_output_destroy(Output->Output);
-    delete FInput;
-    if (FSeat)
-        wl_seat_destroy(FSeat);
-    if (FViewporter)
-        wp_viewporter_destroy(FViewporter);
-    if (FLayerShell)
-        zwlr_layer_shell_v1_destroy(FLayerShell);
-    if (FShm)
-        wl_shm_destroy(FShm);
-    if (FSubcompositor)
-        wl_subcompositor_destroy(FSubcompositor);
-    if (FCompositor)
-        wl_compositor_destroy(FCompositor);
-    if (FRegistry)
-        wl_registry_destroy(FRegistry);
-    if (FDisplay) {
-        wl_display_flush(FDisplay);
-        wl_display_disconnect(FDisplay);
-    }
-}
+TWaylandConnection::~TWaylandConnection() = default;
 
 std::vector<const TWaylandOutput*> TWaylandConnection::Outputs() const {
     std::vector<const TWaylandOutput*> Described;
@@ -140,33 +120,32 @@ std::vector<const TWaylandOutput*> TWaylandConnection::Outputs() const {
 }
 
 void TWaylandConnection::Roundtrip() {
-    if (!FLost && wl_display_roundtrip(FDisplay) < 0)
+    if (!FLost && wl_display_roundtrip(FDisplay.get()) < 0)
         Lost();
 }
 
 void TWaylandConnection::Global(void* Data, wl_registry* Registry, uint32_t Name,
                                 const char* Interface, uint32_t Version) {
     auto* Self = static_cast<TWaylandConnection*>(Data);
-    if (Is(Interface, wl_compositor_interface))
-        Self->FCompositor = Bind<wl_compositor>(Registry, Name, wl_compositor_interface, Version,
-                                                CompositorVersion);
-    else if (Is(Interface, wl_subcompositor_interface))
-        Self->FSubcompositor =
-            Bind<wl_subcompositor>(Registry, Name, wl_subcompositor_interface, Version, 1);
-    else if (Is(Interface, wl_shm_interface))
-        Self->FShm = Bind<wl_shm>(Registry, Name, wl_shm_interface, Version, 1);
-    else if (Is(Interface, zwlr_layer_shell_v1_interface))
-        Self->FLayerShell = Bind<zwlr_layer_shell_v1>(Registry, Name, zwlr_layer_shell_v1_interface,
-                                                      Version, LayerShellVersion);
-    else if (Is(Interface, wp_viewporter_interface))
-        Self->FViewporter =
-            Bind<wp_viewporter>(Registry, Name, wp_viewporter_interface, Version, 1);
-    else if (Is(Interface, wl_seat_interface) && !Self->FSeat) {
-        Self->FSeat = Bind<wl_seat>(Registry, Name, wl_seat_interface, Version, SeatVersion);
+    if (Is(Interface, wl_compositor_interface)) {
+        Bind(Self->FCompositor, Registry, Name, wl_compositor_interface, Version,
+             CompositorVersion);
+    } else if (Is(Interface, wl_subcompositor_interface)) {
+        Bind(Self->FSubcompositor, Registry, Name, wl_subcompositor_interface, Version);
+    } else if (Is(Interface, wl_shm_interface)) {
+        Bind(Self->FShm, Registry, Name, wl_shm_interface, Version);
+    } else if (Is(Interface, zwlr_layer_shell_v1_interface)) {
+        Bind(Self->FLayerShell, Registry, Name, zwlr_layer_shell_v1_interface, Version,
+             LayerShellVersion);
+    } else if (Is(Interface, wp_viewporter_interface)) {
+        Bind(Self->FViewporter, Registry, Name, wp_viewporter_interface, Version);
+    } else if (Is(Interface, wl_seat_interface) && !Self->FSeat) {
+        Bind(Self->FSeat, Registry, Name, wl_seat_interface, Version, SeatVersion);
         // Its devices are announced at once.
-        Self->FInput = new TSeatInput(Self->FSeat, Self);
-    } else if (Is(Interface, wl_output_interface))
+        Self->FInput = std::make_unique<TSeatInput>(Self->FSeat.get());
+    } else if (Is(Interface, wl_output_interface)) {
         Self->AddOutput(Name, Version);
+    }
 }
 
 void TWaylandConnection::GlobalRemove(void* Data, wl_registry*, uint32_t Name) {
@@ -179,7 +158,9 @@ void TWaylandConnection::AddOutput(uint32_t Name, uint32_t Version) {
     auto Output = std::make_unique<TOutputEntry>();
     Output->Owner = this;
     Output->Name = Name;
-    Output->Output = Bind<wl_output>(FRegistry, Name, wl_output_interface, Version, OutputVersion);
+    Output->Output = static_cast<wl_output*>(
+        wl_registry_bind(FRegistry.get(), Name, &wl_output_interface,
+                         VersionToBind(wl_output_interface, Version, OutputVersion)));
     wl_output_add_listener(Output->Output, &Listener, Output.get());
     // Before version 2 an output says nothing more of itself than what comes at once.
     if (wl_output_get_version(Output->Output) < WL_OUTPUT_DONE_SINCE_VERSION)
@@ -204,11 +185,10 @@ void TWaylandConnection::RemoveOutput(uint32_t Name) {
     FOutputs.erase(Found);
     if (Output->Described)
         emit OutputRemoved(Output.get());
-    wl_output_destroy(Output->Output);
 }
 
 void TWaylandConnection::ReadEvents() {
-    if (wl_display_dispatch(FDisplay) < 0)
+    if (wl_display_dispatch(FDisplay.get()) < 0)
         Lost();
 }
 
@@ -216,8 +196,8 @@ void TWaylandConnection::ReadEvents() {
 void TWaylandConnection::SendRequests() {
     if (FLost)
         return;
-    if (wl_display_dispatch_pending(FDisplay) < 0 ||
-        (wl_display_flush(FDisplay) < 0 && errno != EAGAIN))
+    if (wl_display_dispatch_pending(FDisplay.get()) < 0 ||
+        (wl_display_flush(FDisplay.get()) < 0 && errno != EAGAIN))
         Lost();
 }
 

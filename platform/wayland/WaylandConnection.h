@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/wayland/SeatInput.h"
+#include "platform/wayland/WaylandProxy.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -8,16 +11,7 @@
 #include <vector>
 
 class QSocketNotifier;
-class TSeatInput;
-struct wl_compositor;
-struct wl_display;
 struct wl_output;
-struct wl_registry;
-struct wl_seat;
-struct wl_shm;
-struct wl_subcompositor;
-struct wp_viewporter;
-struct zwlr_layer_shell_v1;
 
 // What the Wayland desktop of WAYLAND_DISPLAY offers the saver: no compositor to reach, windows
 // of its own only, or surfaces on the overlay layer above everything, one over each output.
@@ -51,15 +45,15 @@ public:
     TWaylandConnection(const TWaylandConnection&) = delete;
     TWaylandConnection& operator=(const TWaylandConnection&) = delete;
 
-    wl_compositor* Compositor() const { return FCompositor; }
-    wl_subcompositor* Subcompositor() const { return FSubcompositor; }
-    wl_shm* Shm() const { return FShm; }
-    zwlr_layer_shell_v1* LayerShell() const { return FLayerShell; }
+    wl_compositor* Compositor() const { return FCompositor.get(); }
+    wl_subcompositor* Subcompositor() const { return FSubcompositor.get(); }
+    wl_shm* Shm() const { return FShm.get(); }
+    zwlr_layer_shell_v1* LayerShell() const { return FLayerShell.get(); }
     // nullptr where the compositor cannot scale a buffer to a surface's size.
-    wp_viewporter* Viewporter() const { return FViewporter; }
+    wp_viewporter* Viewporter() const { return FViewporter.get(); }
     // The first seat's input, listened to from the moment the seat is known; nullptr without a
     // seat.
-    TSeatInput* Input() const { return FInput; }
+    TSeatInput* Input() const { return FInput.get(); }
 
     // The outputs described so far, in the order the compositor announced them.
     std::vector<const TWaylandOutput*> Outputs() const;
@@ -89,15 +83,16 @@ private:
     void SendRequests();
     void Lost();
 
-    wl_display* FDisplay = nullptr;
-    wl_registry* FRegistry = nullptr;
-    wl_compositor* FCompositor = nullptr;
-    wl_subcompositor* FSubcompositor = nullptr;
-    wl_shm* FShm = nullptr;
-    zwlr_layer_shell_v1* FLayerShell = nullptr;
-    wp_viewporter* FViewporter = nullptr;
-    wl_seat* FSeat = nullptr;
-    TSeatInput* FInput = nullptr;
+    // Declared in the order they come, so that they go the other way, the connection last.
+    TWaylandProxy<wl_display> FDisplay;
+    TWaylandProxy<wl_registry> FRegistry;
+    TWaylandProxy<wl_compositor> FCompositor;
+    TWaylandProxy<wl_subcompositor> FSubcompositor;
+    TWaylandProxy<wl_shm> FShm;
+    TWaylandProxy<zwlr_layer_shell_v1> FLayerShell;
+    TWaylandProxy<wp_viewporter> FViewporter;
+    TWaylandProxy<wl_seat> FSeat;
+    std::unique_ptr<TSeatInput> FInput;
     std::vector<std::unique_ptr<TOutputEntry>> FOutputs;
     QSocketNotifier* FNotifier = nullptr;
     bool FLost = false;

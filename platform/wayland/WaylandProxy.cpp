@@ -1,0 +1,37 @@
+#include "platform/wayland/WaylandProxy.h"
+
+#include <viewporter-client-protocol.h>
+#include <wayland-client.h>
+#include <wlr-layer-shell-unstable-v1-client-protocol.h>
+
+void TWaylandProxyDestroy::operator()(wl_display* Display) const {
+    wl_display_disconnect(Display);
+}
+
+void TWaylandProxyDestroy::operator()(wl_registry* Registry) const {
+    wl_registry_destroy(Registry);
+}
+
+void TWaylandProxyDestroy::operator()(wl_compositor* Compositor) const {
+    wl_compositor_destroy(Compositor);
+}
+
+void TWaylandProxyDestroy::operator()(wl_subcompositor* Subcompositor) const {
+    wl_subcompositor_destroy(Subcompositor);
+}
+
+void TWaylandProxyDestroy::operator()(wl_shm* Shm) const {
+    wl_shm_destroy(Shm);
+}
+
+void TWaylandProxyDestroy::operator()(zwlr_layer_shell_v1* LayerShell) const {
+    zwlr_layer_shell_v1_destroy(LayerShell);
+}
+
+void TWaylandProxyDestroy::operator()(wp_viewporter* Viewporter) const {
+    wp_viewporter_destroy(Viewporter);
+}
+
+void TWaylandProxyDestroy::operator()(wl_seat* Seat) const {
+    wl_seat_destroy(Seat);
+}
