@@ -31,7 +31,18 @@ struct TCommand {
     std::vector<int> Numbers;
 };
 
+// Destroyed before the connection closes, so that nothing of the client's is left to leak.
 struct TGlobals {
+    ~TGlobals() {
+        if (Manager)
+            zwlr_virtual_pointer_manager_v1_destroy(Manager);
+        if (Seat)
+            wl_seat_destroy(Seat);
+        if (Registry)
+            wl_registry_destroy(Registry);
+    }
+
+    wl_registry* Registry = nullptr;
     wl_seat* Seat = nullptr;
     zwlr_virtual_pointer_manager_v1* Manager = nullptr;
 };
@@ -114,7 +125,8 @@ int Fail(const char* Message) {
 
 int Run(wl_display* Display, const TCommand& Command) {
     TGlobals Globals;
-    wl_registry_add_listener(wl_display_get_registry(Display), &RegistryListener, &Globals);
+    Globals.Registry = wl_display_get_registry(Display);
+    wl_registry_add_listener(Globals.Registry, &RegistryListener, &Globals);
     if (wl_display_roundtrip(Display) < 0)
         return Fail("the compositor closed the connection");
     if (!Globals.Manager)
@@ -123,15 +135,15 @@ int Run(wl_display* Display, const TCommand& Command) {
         zwlr_virtual_pointer_manager_v1_create_virtual_pointer(Globals.Manager, Globals.Seat);
     Send(Pointer, Command);
     // Once the compositor has answered, it has taken everything sent before.
-    if (wl_display_roundtrip(Display) < 0)
-        return Fail("the compositor refused the pointer");
-    if (Command.Action == TAction::Hold) {
+    const bool Taken = wl_display_roundtrip(Display) >= 0;
+    if (Taken && Command.Action == TAction::Hold) {
         std::puts("ready");
         std::fflush(stdout);
         while (wl_display_dispatch(Display) >= 0) {
         }
     }
-    return 0;
+    zwlr_virtual_pointer_v1_destroy(Pointer);
+    return Taken ? 0 : Fail("the compositor refused the pointer");
 }
 
 } // namespace

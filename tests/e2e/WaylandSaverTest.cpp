@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -62,10 +63,21 @@ bool Ended(pid_t Pid) {
     return !(Stat >> Number >> Name >> State) || State == "Z";
 }
 
+// Under the address sanitizer, the leak reports of a program on Qt's Wayland platform unwind their
+// stacks in full, past libwayland, which has no frame pointers, into Qt's frames that the leak
+// suppressions name.
+std::vector<std::string> FullLeakStacks() {
+    const char* Options = std::getenv("ASAN_OPTIONS");
+    if (!Options)
+        return {};
+    return {std::string("ASAN_OPTIONS=") + Options + ":fast_unwind_on_malloc=0"};
+}
+
 // The real program on a compositor of the test's own, with a home of the test's own.
 class WaylandSaverTest : public testing::Test {
 protected:
-    // Starts the program in Mode; Extra adds to the compositor's client environment.
+    // Starts the program in Mode; Extra adds to the compositor's client environment and goes
+    // before the sanitizer settings the tests run under.
     TChildProcess& StartSaver(const TWaylandServer& Compositor, const std::string& Mode = "/s",
                               const std::vector<std::string>& Extra = {}) {
         std::vector<std::string> Environment = ClientEnvironment(Compositor);
@@ -243,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 // drifts there too.
 TEST_F(WaylandSaverTest, FallsBackToAFullScreenWindowWithoutTheOverlayLayer) {
     const TWestonServer Weston(1280, 800);
-    StartSaver(Weston);
+    StartSaver(Weston, "/s", FullLeakStacks());
     std::optional<QRect> First;
     ASSERT_TRUE(Eventually([&] {
         const QImage Shot = Weston.Screenshot();
