@@ -3,6 +3,8 @@
 // its card. Whatever the saver costs beyond this is the cost of its cards. An argument scales the
 // card and its steps as the saver scales its own on a larger screen.
 //   floor_saver [SCALE]
+#include "FloorDrift.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -19,9 +21,6 @@ namespace {
 
 constexpr int CardWidth = 483;
 constexpr int CardHeight = 648;
-constexpr int MoveInterval = 25;
-constexpr int StepX = 2;
-constexpr int StepY = 1;
 
 QPixmap StaticPicture(double Scale) {
     QImage Picture(qRound(CardWidth * Scale), qRound(CardHeight * Scale), QImage::Format_RGB32);
@@ -35,17 +34,6 @@ QPixmap StaticPicture(double Scale) {
     Painter.drawText(Picture.rect(), Qt::AlignCenter, "Floor card");
     Painter.end();
     return QPixmap::fromImage(Picture);
-}
-
-// One axis of the drift: the next position, the speed turned where the window would leave the
-// screen.
-int Drifted(int Position, int& Speed, int Extent, int Limit) {
-    const int Next = Position + Speed;
-    if (Next < 0 || Next + Extent > Limit) {
-        Speed = -Speed;
-        return Position + Speed;
-    }
-    return Next;
 }
 
 } // namespace

@@ -32,9 +32,6 @@ chmod 700 "$work"
 # files lying in the repository do not change the figures.
 cd "$work"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-
 # The names of the mapped windows, one a line. The display holds no window manager and one
 # program at a time, so every mapped window is that program's.
 mapped_names() { xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null || true; }
@@ -86,36 +83,10 @@ measure() {
     wait "$pid" 2>/dev/null || true
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-# Figures a run prints, as measure writes them.
-figures=6
 row() { printf '%-20s %9s %9s %9s %9s %9s %10s\n' "$@"; }
-
-# A row of Name and the lines that the rest of the arguments, run as a command, print.
-row_of() {
-    local name=$1 values
-    shift
-    mapfile -t values < <("$@")
-    row "$name" "${values[@]}"
-}
-
-# The medians of a program's figures, column by column.
-medians() {
-    local column
-    for column in $(seq $figures); do
-        cut -d' ' -f"$column" "$work/$1" | median
-    done
-}
-
-# The medians of the run-by-run ratios Numerator/Denominator, column by column.
-ratios() {
-    local column
-    for column in $(seq $figures); do
-        paste -d' ' <(cut -d' ' -f"$column" "$work/$1") <(cut -d' ' -f"$column" "$work/$2") |
-            awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' | median
-    done
-}
+# The medians of a program's figures and the ratios of two programs', column by column.
+medians() { column_medians "$work/$1"; }
+ratios() { column_ratios "$work/$1" "$work/$2"; }
 
 for run in $(seq "$runs"); do
     echo "run $run of $runs" >&2

@@ -37,8 +37,6 @@ chmod 700 "$work"
 # files lying in the repository do not change the figures.
 cd "$work"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 # Sleeping to each sample's due time keeps the samples from drifting.
 sleep_until_ms() {
     local left=$(($1 - $(now_ms)))

@@ -187,8 +187,15 @@ void TWaylandConnection::RemoveOutput(uint32_t Name) {
         emit OutputRemoved(Output.get());
 }
 
+// The socket is known to be readable: the events are read without waiting for them again.
 void TWaylandConnection::ReadEvents() {
-    if (wl_display_dispatch(FDisplay.get()) < 0)
+    wl_display* Display = FDisplay.get();
+    bool Read = true;
+    while (Read && wl_display_prepare_read(Display) != 0)
+        Read = wl_display_dispatch_pending(Display) >= 0;
+    Read = Read && (wl_display_read_events(Display) >= 0 || errno == EAGAIN) &&
+           wl_display_dispatch_pending(Display) >= 0;
+    if (!Read)
         Lost();
 }
 
