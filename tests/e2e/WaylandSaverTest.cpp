@@ -1,3 +1,4 @@
+#include "CardPath.h"
 #include "SwayServer.h"
 #include "TestDisplay.h"
 #include "TestHome.h"
@@ -111,32 +112,38 @@ protected:
 
 class WaylandSaver : public WaylandSaverTest {};
 
-// Followed for a while: the card moves at every look, keeps its size, and turns back at an edge,
-// which on this screen lies less than a hundred pixels beside it.
+// The card's place on the output, as the drift's rules judge it.
+std::optional<TCardSighting> CardSighting(const TSwayServer& Sway, const std::string& Output) {
+    const std::optional<QRect> Card = CardIn(Sway.Screenshot(Output));
+    if (!Card)
+        return std::nullopt;
+    return TCardSighting{
+        .At = {}, .X = Card->x(), .Y = Card->y(), .Width = Card->width(), .Height = Card->height()};
+}
+
+// Whether the card, followed along Path, went back the way it came on an axis at some point.
+bool Turned(const std::vector<TCardSighting>& Path) {
+    for (size_t Look = 2; Look < Path.size(); ++Look) {
+        const int BeforeX = Path[Look - 1].X - Path[Look - 2].X;
+        const int AfterX = Path[Look].X - Path[Look - 1].X;
+        const int BeforeY = Path[Look - 1].Y - Path[Look - 2].Y;
+        const int AfterY = Path[Look].Y - Path[Look - 1].Y;
+        if (BeforeX * AfterX < 0 || BeforeY * AfterY < 0)
+            return true;
+    }
+    return false;
+}
+
+// On this screen the card has less than a hundred pixels of room beside it, so it turns within
+// seconds.
 TEST_F(WaylandSaver, DriftsTheCardOverBlackAndTurnsAtTheEdges) {
     const TSwayServer Sway(600, 800);
     StartSaver(Sway);
     ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
-    std::vector<QRect> Path;
-    for (int Look = 0; Look < 30; ++Look) {
-        const std::optional<QRect> Card = CardIn(Sway.Screenshot("HEADLESS-1"));
-        ASSERT_TRUE(Card) << "no card at look " << Look;
-        Path.push_back(*Card);
-        std::this_thread::sleep_for(150ms);
-    }
-    bool Turned = false;
-    for (size_t Look = 1; Look < Path.size(); ++Look) {
-        EXPECT_NE(Path[Look].topLeft(), Path[Look - 1].topLeft()) << "stood still at " << Look;
-        // A step may take it up to three pixels beyond an edge before it turns.
-        EXPECT_GE(Path[Look].width(), CardWidth - 3);
-        EXPECT_LE(Path[Look].width(), CardWidth);
-        if (Look >= 2) {
-            const QPoint Before = Path[Look - 1].topLeft() - Path[Look - 2].topLeft();
-            const QPoint After = Path[Look].topLeft() - Path[Look - 1].topLeft();
-            Turned = Turned || Before.x() * After.x() < 0 || Before.y() * After.y() < 0;
-        }
-    }
-    EXPECT_TRUE(Turned) << "never turned";
+    const std::vector<TCardSighting> Path =
+        FollowCard([&] { return CardSighting(Sway, "HEADLESS-1"); }, 8s);
+    EXPECT_TRUE(DriftsInside(Path, 600, 800));
+    EXPECT_TRUE(Turned(Path));
     EXPECT_TRUE(Saver->Running()) << Saver->Errors();
 }
 
