@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the saver and runs it: on $DISPLAY when there is one; otherwise for a few seconds on a
-# virtual display, saving a screenshot of it.
+# Builds the saver and runs it: on the Wayland desktop or the X display it is started from;
+# otherwise for a few seconds on a virtual X display, saving a screenshot of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +10,8 @@ build="${TVR_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)" --target tvrsaver screenshot
 
-if [ -n "${DISPLAY:-}" ]; then
+# On a Wayland desktop the saver draws there itself, on X11 on the X server.
+if [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${DISPLAY:-}" ]; then
     exec "$build/host/tvrsaver" /s
 fi
 
