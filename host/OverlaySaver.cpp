@@ -22,12 +22,8 @@ TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck)
     connect(&Compositor, &TWaylandConnection::OutputRemoved, this, &TOverlaySaver::Uncover);
     connect(&Compositor, &TWaylandConnection::Gone, this, &QWidget::close);
     if (TSeatInput* Input = Compositor.Input()) {
-        // Closing destroys what may be handling the event: it waits for the event's end.
-        const auto RequestClose = [this] {
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        };
-        connect(Input, &TSeatInput::KeyPressed, this, RequestClose);
-        connect(Input, &TSeatInput::ButtonPressed, this, RequestClose);
+        connect(Input, &TSeatInput::KeyPressed, this, &TOverlaySaver::RequestClose);
+        connect(Input, &TSeatInput::ButtonPressed, this, &TOverlaySaver::RequestClose);
         connect(Input, &TSeatInput::PointerAt, this, &TOverlaySaver::PointerAt);
     }
     EndOnTerminationSignals();
@@ -137,5 +133,10 @@ void TOverlaySaver::PointerAt(wl_surface* Surface, QPointF Position) {
     if (!FStartPos)
         FStartPos = At;
     else if (MovedBeyondThreshold(*FStartPos, At))
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        RequestClose();
+}
+
+// Closing destroys what may be handling the compositor's event: it waits for the event's end.
+void TOverlaySaver::RequestClose() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }

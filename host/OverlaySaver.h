@@ -48,6 +48,7 @@ private:
     void RestartDrift();
     void CoverResized(TOutputCover* Cover);
     void PointerAt(wl_surface* Surface, QPointF Position);
+    void RequestClose();
 
     TWaylandConnection& FCompositor;
     std::vector<std::unique_ptr<TOutputCover>> FCovers;
