@@ -7,7 +7,9 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Eventually.h"
 
+#include <QByteArrayView>
 #include <QFile>
+#include <QHashFunctions>
 #include <QImage>
 #include <QRect>
 
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -144,6 +147,32 @@ TEST_F(WaylandSaver, DriftsTheCardOverBlackAndTurnsAtTheEdges) {
         FollowCard([&] { return CardSighting(Sway, "HEADLESS-1"); }, 8s);
     EXPECT_TRUE(DriftsInside(Path, 600, 800));
     EXPECT_TRUE(Turned(Path));
+    EXPECT_TRUE(Saver->Running()) << Saver->Errors();
+}
+
+// The card's picture as Shot shows it wholly; nothing where it stands at an edge, cut by it.
+std::optional<size_t> WholeCardPicture(const QImage& Shot) {
+    const std::optional<QRect> Card = CardIn(Shot);
+    if (!Card || !Shot.rect().adjusted(1, 1, -1, -1).contains(*Card))
+        return std::nullopt;
+    const QImage Picture = Shot.copy(*Card);
+    return qHash(QByteArrayView(Picture.constBits(), Picture.sizeInBytes()));
+}
+
+// Another card takes the place of the one shown every ten seconds. Two swaps are followed, so
+// that a swap that happens to bring the same figure again cannot hide them.
+TEST_F(WaylandSaver, SwapsTheCardEveryTenSeconds) {
+    const TSwayServer Sway(1280, 800);
+    StartSaver(Sway);
+    ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
+    std::set<size_t> Pictures;
+    const auto End = std::chrono::steady_clock::now() + 21s;
+    while (std::chrono::steady_clock::now() < End) {
+        if (const std::optional<size_t> Picture = WholeCardPicture(Sway.Screenshot("HEADLESS-1")))
+            Pictures.insert(*Picture);
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_GE(Pictures.size(), 2u);
     EXPECT_TRUE(Saver->Running()) << Saver->Errors();
 }
 
