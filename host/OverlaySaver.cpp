@@ -1,6 +1,5 @@
 #include "host/OverlaySaver.h"
 
-#include "host/PointerThreshold.h"
 #include "platform/controls/Application.h"
 #include "platform/wayland/CardSurface.h"
 #include "platform/wayland/OutputCover.h"
@@ -129,10 +128,7 @@ void TOverlaySaver::PointerAt(wl_surface* Surface, QPointF Position) {
                                     });
     if (Found == FCovers.end())
         return;
-    const QPoint At = (*Found)->Output().Position + Position.toPoint();
-    if (!FStartPos)
-        FStartPos = At;
-    else if (MovedBeyondThreshold(*FStartPos, At))
+    if (FPointer.MovedBeyond((*Found)->Output().Position + Position.toPoint()))
         RequestClose();
 }
 

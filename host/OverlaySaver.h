@@ -1,11 +1,11 @@
 #pragma once
 
 #include "host/CardDriftWindow.h"
+#include "host/PointerThreshold.h"
 
-#include <QPoint>
+#include <QPointF>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class TCardSurface;
@@ -53,6 +53,6 @@ private:
     TWaylandConnection& FCompositor;
     std::vector<std::unique_ptr<TOutputCover>> FCovers;
     std::unique_ptr<TCardSurface> FCard;
-    // Where the pointer was first seen, in the compositor's space.
-    std::optional<QPoint> FStartPos;
+    // In the compositor's space, from where the pointer was first seen.
+    TPointerThreshold FPointer;
 };

@@ -8,7 +8,11 @@ constexpr int MoveThreshold = 10;
 
 } // namespace
 
-bool MovedBeyondThreshold(QPoint From, QPoint To) {
-    return std::abs(To.x() - From.x()) > MoveThreshold ||
-           std::abs(To.y() - From.y()) > MoveThreshold;
+bool TPointerThreshold::MovedBeyond(QPoint To) {
+    if (!FFrom) {
+        FFrom = To;
+        return false;
+    }
+    return std::abs(To.x() - FFrom->x()) > MoveThreshold ||
+           std::abs(To.y() - FFrom->y()) > MoveThreshold;
 }

@@ -1,6 +1,5 @@
 #include "host/ssMain.h"
 
-#include "host/PointerThreshold.h"
 #include "platform/controls/MessageHook.h"
 #include "platform/system/Mouse.h"
 #include "platform/system/SaverRunning.h"
@@ -54,9 +53,7 @@ bool TScrnFrm::event(QEvent* Event) {
 
 void TScrnFrm::showEvent(QShowEvent* Event) {
     if (!Event->spontaneous()) {
-        FStartPos.reset();
-        if (!CardsInsideSaver())
-            FStartPos = GetCursorPos();
+        FPointer = CardsInsideSaver() ? TPointerThreshold() : TPointerThreshold(GetCursorPos());
         FHook = std::make_unique<TMessageHook>([this](QEvent* Event) { AppMessage(Event); });
         ShowCursor(false);
     }
@@ -126,9 +123,7 @@ void TScrnFrm::AppMessage(QEvent* Event) {
 }
 
 void TScrnFrm::PointerAt(QPoint Position) {
-    if (!FStartPos)
-        FStartPos = Position;
-    else if (MovedBeyondThreshold(*FStartPos, Position))
+    if (FPointer.MovedBeyond(Position))
         RequestClose();
 }
 

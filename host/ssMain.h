@@ -1,11 +1,11 @@
 #pragma once
 
 #include "host/CardDriftWindow.h"
+#include "host/PointerThreshold.h"
 
 #include <QPoint>
 
 #include <memory>
-#include <optional>
 
 class TMessageHook;
 
@@ -35,8 +35,8 @@ private:
     void PointerAt(QPoint Position);
     void RequestClose();
 
-    // Where the pointer stood when the saver showed; on Wayland, where a program learns of the
-    // pointer only once it is over its window, where it was first seen.
-    std::optional<QPoint> FStartPos;
+    // From where the pointer stood when the saver showed; on Wayland, where a program learns of
+    // the pointer only once it is over its window, from where it was first seen.
+    TPointerThreshold FPointer;
     std::unique_ptr<TMessageHook> FHook;
 };
