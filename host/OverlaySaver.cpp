@@ -90,12 +90,14 @@ void TOverlaySaver::Uncover(const TWaylandOutput* Output) {
                                     });
     if (Found == FCovers.end())
         return;
-    const bool CardGoes = Found == FCovers.begin();
-    if (CardGoes)
-        FCard.reset();
+    if (Found != FCovers.begin()) {
+        FCovers.erase(Found);
+        return;
+    }
+    // The card's surface goes before the cover it stands on; the drift goes on the next output.
+    FCard.reset();
     FCovers.erase(Found);
-    if (CardGoes)
-        RestartDrift();
+    RestartDrift();
 }
 
 TOutputCover* TOverlaySaver::CardCover() const {

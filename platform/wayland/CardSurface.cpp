@@ -46,13 +46,15 @@ void TCardSurface::Show(const QImage& Picture) {
     wl_surface_commit(FSurface);
     FPicture = std::move(Buffer);
     // The card's new picture shows with the parent's next commit.
-    FMoved = true;
-    if (!FFrame)
-        Present();
+    PresentSoon();
 }
 
 void TCardSurface::MoveTo(QPoint Position) {
     FPosition = Position;
+    PresentSoon();
+}
+
+void TCardSurface::PresentSoon() {
     FMoved = true;
     if (!FFrame)
         Present();

@@ -31,6 +31,9 @@ public:
 
 private:
     static void FrameShown(void* Data, wl_callback* Callback, uint32_t Time);
+    // Commits the parent at once, or with the next frame while the compositor has yet to show
+    // the last commit.
+    void PresentSoon();
     void Present();
 
     TWaylandConnection& FConnection;

@@ -32,7 +32,7 @@ int SharedMemory(const uchar* Pixels, size_t Size) {
 
 } // namespace
 
-TShmBuffer::TShmBuffer(wl_shm* Shm, const QImage& Picture) : FSize(Picture.size()) {
+TShmBuffer::TShmBuffer(wl_shm* Shm, const QImage& Picture) {
     // The compositor's 32-bit formats are Qt's on a little-endian machine; an opaque picture is
     // one the compositor need not blend.
     const bool Opaque = !Picture.hasAlphaChannel();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSize>
-
 class QImage;
 struct wl_buffer;
 struct wl_shm;
@@ -18,10 +16,7 @@ public:
     TShmBuffer& operator=(const TShmBuffer&) = delete;
 
     wl_buffer* Buffer() const { return FBuffer; }
-    // In pixels of the buffer.
-    QSize Size() const { return FSize; }
 
 private:
     wl_buffer* FBuffer = nullptr;
-    QSize FSize;
 };
