@@ -54,8 +54,8 @@ std::unique_ptr<TXmlDocument> ReadConfigFile() {
 
 } // namespace
 
-TConfig::TConfig() {
-    if (std::filesystem::exists(ConfigFileName)) {
+TConfig::TConfig(TSource Source) {
+    if (Source == TSource::FileIfAny && std::filesystem::exists(ConfigFileName)) {
         FTree = ReadConfigFile();
         FRoot = FirstChild(FTree->Node());
     } else {
@@ -150,19 +150,37 @@ int32_t TConfig::GetInteger(const std::string& Section, const std::string& Key,
     return StrToIntDef(GetValue(Section, Key), Default);
 }
 
+namespace {
+
+// Preferences of another format version, or none at all, are out of date.
+IConfigPtr NewConfig(TConfig::TSource Source) {
+    const auto Instance = std::make_shared<TConfig>(Source);
+    Instance->SetModified(Instance->GetVersion() != ConfigVersion);
+    return Instance;
+}
+
+} // namespace
+
+// The file is read once a process: when it cannot be read, the first caller gets the error and
+// the process goes on with the default preferences, without reading the file again.
 IConfigPtr Config() {
-    if (!ConfigInstance) {
-        const auto Instance = std::make_shared<TConfig>();
-        // Preferences of another format version, or none at all, are out of date.
-        Instance->SetModified(Instance->GetVersion() != ConfigVersion);
-        ConfigInstance = Instance;
+    if (ConfigInstance)
+        return ConfigInstance;
+    try {
+        ConfigInstance = NewConfig(TConfig::TSource::FileIfAny);
+    } catch (...) {
+        ConfigInstance = NewConfig(TConfig::TSource::Defaults);
+        throw;
     }
     return ConfigInstance;
 }
 
+// Preferences nobody asked for are not read at the end just to be saved.
 void ReleaseConfig(const TConfigErrorHandler& ShowError) {
+    if (!ConfigInstance)
+        return;
     try {
-        Config()->Save();
+        ConfigInstance->Save();
     } catch (const std::exception& Error) {
         ShowError(std::string("Error while saving user preferences.\rPlease report the following "
                               "error to ") +

@@ -11,8 +11,12 @@
 // document's first element.
 class TConfig : public IConfig {
 public:
-    // Reads "config.xml" from the current directory, or starts with the default list files.
-    TConfig();
+    // Where the preferences come from: "config.xml" in the current directory when it exists, or
+    // the default list files alone.
+    enum class TSource { FileIfAny, Defaults };
+
+    // Reads the preferences from Source; raises the error of a file that cannot be read.
+    explicit TConfig(TSource Source = TSource::FileIfAny);
 
     std::string GetDefaultInventory() const override;
     void SetDefaultInventory(const std::string& Value) override;

@@ -35,10 +35,11 @@ public:
 };
 using IConfigPtr = std::shared_ptr<IConfig>;
 
-// The process's preferences, read on first call.
+// The process's preferences, read on the first call. A file that cannot be read raises its error
+// in that call alone; from then on the preferences are the defaults, as without a file.
 IConfigPtr Config();
 
-// The exit step of the preferences: saves and releases them. An error on the way goes to
-// ShowError as the text of an error box; the caller runs this while it can still show one.
+// The exit step of the preferences: saves and releases them, if they were ever read. An error on
+// the way goes to ShowError, as the text of an error message.
 using TConfigErrorHandler = std::function<void(const std::string& Text)>;
 void ReleaseConfig(const TConfigErrorHandler& ShowError);

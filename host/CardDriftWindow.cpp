@@ -3,7 +3,6 @@
 #include "data/Random.h"
 #include "host/CardScale.h"
 #include "platform/controls/Application.h"
-#include "platform/system/TerminationSignals.h"
 #include "platform/x11/MoveWindow.h"
 #include "platform/x11/ServerBlack.h"
 #include "platform/x11/X11Display.h"
@@ -118,15 +117,6 @@ void TCardDriftWindow::FollowCardArea() {
     QWidget& Card = FCurrentCard->Window();
     FMotion->SetCard(BoundsRect(Card));
     MoveCard(*FCurrentCard, FMotion->FollowArea(CardArea()));
-}
-
-// A termination request ends the saver the way input does, so whatever it took comes back; it
-// also ends the program where an error box would keep it waiting.
-void TCardDriftWindow::EndOnTerminationSignals() {
-    connect(new TTerminationSignals(this), &TTerminationSignals::Received, this, [this] {
-        close();
-        QCoreApplication::quit(); // every loop, a box's too
-    });
 }
 
 TCardLook TCardDriftWindow::ChooseCardLook() const {

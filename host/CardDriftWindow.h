@@ -52,8 +52,6 @@ protected:
 
     // The card area changed its size: the card stays inside.
     void FollowCardArea();
-    // A termination signal closes the window and ends the program.
-    void EndOnTerminationSignals();
 
 private:
     // The scale and caption of this showing's cards, from its card area and display.

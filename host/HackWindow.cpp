@@ -16,7 +16,6 @@ THackWindow::THackWindow(HWND DaemonWindow, ISaverDeck* Deck, const TDriftPace& 
     auto* Watch = new TForeignWindowWatch(DaemonWindow, this);
     connect(Watch, &TForeignWindowWatch::Resized, this, &THackWindow::FollowWindowSize);
     connect(Watch, &TForeignWindowWatch::Destroyed, this, &QWidget::close);
-    EndOnTerminationSignals();
 }
 
 void THackWindow::closeEvent(QCloseEvent* Event) {

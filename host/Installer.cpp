@@ -8,18 +8,23 @@
 #include "platform/system/MessageBox.h"
 #include "platform/system/Registry.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
 const char* const InstalledFileName = "tvrsaver.scr";
 
-bool StartedAsExe(const QString& ProgramFile) {
-    return QFileInfo(ProgramFile).suffix().compare("exe", Qt::CaseInsensitive) == 0;
+// What the system started; also before the application object, which would say the same.
+QString ProgramFile() {
+    std::error_code NoProgramFile;
+    return QFile::decodeName(
+        std::filesystem::read_symlink("/proc/self/exe", NoProgramFile).c_str());
 }
 
 bool UserAccepts() {
@@ -49,16 +54,19 @@ void MakeDefaultSaver(const std::string& WindowsDirectory, const std::string& De
 
 } // namespace
 
+bool StartedAsInstaller() {
+    return QFileInfo(ProgramFile()).suffix().compare("exe", Qt::CaseInsensitive) == 0;
+}
+
 bool TryInstall() {
-    const QString ProgramFile = QCoreApplication::applicationFilePath();
-    if (!StartedAsExe(ProgramFile))
+    if (!StartedAsInstaller())
         return false;
     if (!UserAccepts())
         return true;
     const std::string WindowsDirectory = GetWindowsDirectoryA();
     const std::string Destination = WindowsDirectory + "/" + InstalledFileName;
     // A failed copy ends the installer without a word.
-    if (!CopyFileA(ToAnsi(ProgramFile), Destination, false))
+    if (!CopyFileA(ToAnsi(ProgramFile()), Destination, false))
         return true;
     if (WantsDefaultSaver())
         MakeDefaultSaver(WindowsDirectory, Destination);

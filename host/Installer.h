@@ -1,5 +1,9 @@
 #pragma once
 
-// Started under a name ending in ".exe", the program offers to install itself instead of
-// running: true then (whatever the user chose), and the program ends.
+// Whether the program file's name ends in ".exe", in any case: the program then offers to install
+// itself instead of running. Known before the application object exists.
+bool StartedAsInstaller();
+
+// Started as the installer, the program offers to install itself: true then (whatever the user
+// chose), and the program ends.
 bool TryInstall();

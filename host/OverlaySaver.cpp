@@ -25,7 +25,6 @@ TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck)
         connect(Input, &TSeatInput::ButtonPressed, this, &TOverlaySaver::RequestClose);
         connect(Input, &TSeatInput::PointerAt, this, &TOverlaySaver::PointerAt);
     }
-    EndOnTerminationSignals();
     // The covers' sizes, so that the drift knows its area when the window shows.
     Compositor.Roundtrip();
 }

@@ -33,7 +33,6 @@ TScrnFrm::TScrnFrm(ISaverDeck* Deck) : TCardDriftWindow(Deck) {
     else
         SetCapture(*this);
     ShowCursor(false);
-    EndOnTerminationSignals();
 }
 
 TScrnFrm::~TScrnFrm() {

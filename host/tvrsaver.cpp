@@ -15,6 +15,7 @@
 #include "host/ssMain.h"
 #include "host/ssSetup.h"
 #include "platform/controls/Application.h"
+#include "platform/system/ExitCodeZero.h"
 #include "platform/system/MessageBox.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/x11/X11Display.h"
@@ -24,7 +25,6 @@
 
 #include <clocale>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -66,10 +66,7 @@ std::optional<TReadAhead> ReadAheadWhenShowingCards(const std::vector<std::strin
 // The saver draws on a Wayland desktop itself, unless it is started as the installer, whose
 // dialog needs a window. Every other mode draws on X11, through Xwayland on such a desktop.
 TWaylandDesktop SaverDesktop(const std::vector<std::string>& Arguments) {
-    std::error_code NoProgramFile;
-    const bool Installer =
-        std::filesystem::read_symlink("/proc/self/exe", NoProgramFile).extension() == ".exe";
-    if (ParseCommandLine(Arguments).Mode != smSaver || Installer)
+    if (ParseCommandLine(Arguments).Mode != smSaver || StartedAsInstaller())
         return TWaylandDesktop::None;
     return ProbeWaylandDesktop();
 }
@@ -102,6 +99,12 @@ void RunSaver(TWaylandDesktop Desktop) {
     Application->Run(Saver);
 }
 
+// The preferences are read once, at the start: what keeps them from being read is said where the
+// mode says its errors, while the mode runs. Nothing reads them again at the end.
+void ReadPreferences() {
+    ReportErrorsOf([] { Config(); });
+}
+
 void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop) {
     const TCommandLine CommandLine = ParseCommandLine(Arguments);
     if (CommandLine.Mode == smPassword) {
@@ -114,6 +117,7 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
         TPreview(CommandLine.Handle).Exec();
         return;
     }
+    ReadPreferences();
     if (CommandLine.Mode == smSettings) {
         TCfgForm Settings;
         Application->Run(Settings);
@@ -129,6 +133,7 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const TExitCodeZero EndsWithZero;
     // Taken before the application object, which removes the arguments it knows itself.
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
     const TWaylandDesktop Desktop = SaverDesktop(Arguments);
@@ -143,6 +148,7 @@ int main(int argc, char* argv[]) {
     UseEmbeddedMasterData();
     const std::optional<TReadAhead> ReadingAhead = ReadAheadWhenShowingCards(Arguments);
     TApplication App(FrameworkArgc, FrameworkArgv.data());
+    App.EndOnTerminationSignals();
     if (ReadingAhead)
         ReadingAhead->Wait(); // before any window shows
     InstallSaveDifferencesDialog();
@@ -159,9 +165,8 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& Error) {
         App.ShowException(Error);
     }
-    // While the application object lives, so that an error can still be shown.
-    ReleaseConfig(
-        [](const std::string& Text) { MessageBoxA(0, Text, "Error", MB_OK | MB_ICONERROR); });
+    // No box: the program is ending, and a box would keep it waiting.
+    ReleaseConfig([](const std::string& Text) { WriteMessageToStandardError("Error", Text); });
     ReleaseInstanceLock();
     // The desktop that starts a screen saver expects nothing else.
     return 0;

@@ -3,20 +3,18 @@
 #include "data/Exceptions.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/MessageBox.h"
+#include "platform/system/TerminationSignals.h"
 #include "platform/x11/MarkSkipTaskbar.h"
 
 #include <QScopedValueRollback>
 #include <QWidget>
-
-#include <iostream>
 
 TApplication* Application = nullptr;
 
 namespace {
 
 void WriteToStandardError(const std::exception& Error) {
-    std::cerr << qPrintable(QCoreApplication::applicationName()) << ": "
-              << FromAnsi(Error.what()).toLocal8Bit().constData() << '\n';
+    WriteMessageToStandardError(ToAnsi(QCoreApplication::applicationName()), Error.what());
 }
 
 } // namespace
@@ -40,6 +38,18 @@ void TApplication::HideFromTaskbar() {
 void TApplication::Terminate() {
     FTerminated = true;
     QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+// Every loop ends, a box's too; a box asked for later would keep the program from ending.
+void TApplication::EndNow() {
+    FTerminated = true;
+    SendMessageBoxesToStandardError();
+    exit(0);
+}
+
+void TApplication::EndOnTerminationSignals() {
+    connect(new TTerminationSignals(this), &TTerminationSignals::Received, this,
+            &TApplication::EndNow);
 }
 
 void TApplication::Run(QWidget& MainForm) {

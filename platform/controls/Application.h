@@ -26,6 +26,11 @@ public:
     // Asks the event loop to end as soon as it runs; a modal dialog then closes as if cancelled.
     void Terminate();
     bool Terminated() const { return FTerminated; }
+    // Ends the event loop at once, with every loop running inside it, and sends every message
+    // from now on to standard error: for a termination request, which no box may hold up.
+    void EndNow();
+    // From now on SIGTERM, SIGINT and SIGHUP end the program through EndNow.
+    void EndOnTerminationSignals();
 
     // Shows MainForm (unless marked never to be shown) and runs the event loop until it closes
     // or the end request comes.

@@ -20,6 +20,14 @@ QMessageBox::Icon IconOf(unsigned Flags) {
 
 } // namespace
 
+// A box breaks its lines at carriage returns, which a terminal or a log would not.
+void WriteMessageToStandardError(const std::string& Caption, const std::string& Text) {
+    QString Lines = FromAnsi(Text);
+    Lines.replace("\r\n", "\n").replace('\r', '\n');
+    std::cerr << FromAnsi(Caption).toLocal8Bit().constData() << ": "
+              << Lines.toLocal8Bit().constData() << '\n';
+}
+
 void SendMessageBoxesToStandardError() {
     BoxesToStandardError = true;
 }
@@ -28,8 +36,7 @@ int MessageBoxA(unsigned long /*Owner*/, const std::string& Text, const std::str
                 unsigned Flags) {
     const bool YesNo = Flags & MB_YESNO;
     if (BoxesToStandardError) {
-        std::cerr << FromAnsi(Caption).toLocal8Bit().constData() << ": "
-                  << FromAnsi(Text).toLocal8Bit().constData() << '\n';
+        WriteMessageToStandardError(Caption, Text);
         return YesNo ? IDNO : IDOK;
     }
     // The owner of a box is a foreign window at most (the display settings' preview); a box that

@@ -19,6 +19,9 @@ enum TMessageBoxResult : int { IDOK = 1, IDYES = 6, IDNO = 7 };
 int MessageBoxA(unsigned long Owner, const std::string& Text, const std::string& Caption,
                 unsigned Flags);
 
+// Writes "Caption: Text" (Windows-1252 texts) to standard error, a line of the text a line there.
+void WriteMessageToStandardError(const std::string& Caption, const std::string& Text);
+
 // From now on no box appears: where no window of the program's own may show (drawing inside
 // XScreenSaver's window, over its lock screen), and the daemon keeps what a hack writes to
 // standard error.

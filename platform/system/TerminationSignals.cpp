@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::array HandledSignals = {SIGTERM, SIGINT};
+// A session that ends hangs its programs up; they end as on a termination request.
+constexpr std::array HandledSignals = {SIGTERM, SIGINT, SIGHUP};
 
 // The write end of the pipe: a signal handler may do no more than write to it.
 volatile sig_atomic_t WriteEnd = -1;

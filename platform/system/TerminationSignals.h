@@ -4,9 +4,9 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGINT into the Received signal, delivered by the event loop, so that the
-// program can end the way it ends on user input. While an object lives, it replaces the signals'
-// previous handlers; its destruction puts them back. One object at a time.
+// Turns SIGTERM, SIGINT and SIGHUP into the Received signal, delivered by the event loop, so that
+// the program can end the way it ends on user input. While an object lives, it replaces the
+// signals' previous handlers; its destruction puts them back. One object at a time.
 class TTerminationSignals : public QObject {
     Q_OBJECT
 public:

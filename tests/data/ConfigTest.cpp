@@ -175,26 +175,24 @@ TEST_F(ConfigTest, AWindowWithoutANameCannotSaveItsBounds) {
                 ThrowsMessage<Exception>(StrEq("unnamed form!")));
 }
 
-TEST_F(ConfigTest, AnUnreadableFileReachesTheCaller) {
+// The file is read once: the first caller learns why it could not be, and the process goes on
+// with the default preferences, even once the file has been mended.
+TEST_F(ConfigTest, AnUnreadableFileReachesTheFirstCallerAlone) {
     WriteConfig("<config><lastarmy></config>");
     EXPECT_THROW(Config(), EXmlError);
+    WriteConfig("<config version=\"1.6\"><lastarmy>mended.xml</lastarmy></config>");
+    const IConfigPtr Preferences = Config();
+    EXPECT_EQ(Preferences->GetLastArmy(), "myarmy.xml");
+    EXPECT_EQ(Preferences->GetDefaultInventory(), "myinventory.xml");
+    EXPECT_TRUE(Preferences->GetModified());
 }
 
-TEST_F(ConfigTest, TheExitStepReportsAnErrorInItsBox) {
+// Preferences nobody used are not read at the end, where their error could not be shown.
+TEST_F(ConfigTest, TheExitStepReadsNoFile) {
     WriteConfig("<config>");
     std::optional<std::string> Shown;
     ReleaseConfig([&](const std::string& Text) { Shown = Text; });
-    ASSERT_TRUE(Shown);
-    std::string Reason;
-    try {
-        Config();
-    } catch (const EXmlError& Error) {
-        Reason = Error.Message();
-    }
-    EXPECT_EQ(*Shown, "Error while saving user preferences.\rPlease report the following error to "
-                      "support@tavro.net: \r" +
-                          Reason);
-    EXPECT_NE(Reason, "");
+    EXPECT_EQ(Shown, std::nullopt);
 }
 
 // An element nested Depth levels deep, closed or cut off after the last start tag.
@@ -220,15 +218,15 @@ void PrintTo(const BadFileCase& Case, std::ostream* Out) {
 class ConfigBadFile : public ConfigTest, public testing::WithParamInterface<BadFileCase> {};
 
 // A file that holds no preferences is reported by its name when the preferences are first used,
-// and again by the exit step; the file is never written over, so the user can mend it.
-TEST_P(ConfigBadFile, IsReportedByNameAndKeptAsItIs) {
+// and not again by the exit step; the file is never written over, so the user can mend it.
+TEST_P(ConfigBadFile, IsReportedOnceByNameAndKeptAsItIs) {
     const std::string Bytes = GetParam().Bytes();
     WriteConfig(Bytes);
     const std::string Error = std::string("config.xml: ") + GetParam().Error;
     EXPECT_THAT([] { Config(); }, ThrowsMessage<Exception>(testing::StartsWith(Error)));
     std::optional<std::string> Shown;
     ReleaseConfig([&](const std::string& Text) { Shown = Text; });
-    EXPECT_THAT(Shown, testing::Optional(testing::HasSubstr("\r" + Error)));
+    EXPECT_EQ(Shown, std::nullopt);
     EXPECT_TRUE(FFolder.Read("config.xml") == Bytes);
 }
 

@@ -87,8 +87,9 @@ private:
     }
 };
 
-// The program ends by itself (no signal) soon after the server goes: no hang, no busy loop.
-TEST_P(DisplayGone, EndsTheProgram) {
+// The program ends by itself (no signal) soon after the server goes, as a screen saver ends: no
+// hang, no busy loop, exit code 0.
+TEST_P(DisplayGone, EndsTheProgramWithExitCodeZero) {
     std::vector<std::string> Arguments = GetParam().Arguments;
     for (std::string& Argument : Arguments)
         if (Argument == "WINDOW")
@@ -98,7 +99,7 @@ TEST_P(DisplayGone, EndsTheProgram) {
     ASSERT_TRUE(SignAppears(GetParam(), 20s)) << "the program did not get under way";
     ASSERT_TRUE(Program.Running());
     Server.reset();
-    EXPECT_TRUE(Program.WaitForExit(10s).has_value()) << Program.Errors();
+    EXPECT_EQ(Program.WaitForExit(10s), 0) << Program.Errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(

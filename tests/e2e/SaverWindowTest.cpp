@@ -2,7 +2,9 @@
 #include "SaverTest.h"
 
 #include <csignal>
+#include <cstring>
 #include <sstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -67,9 +69,10 @@ TEST_P(SaverSignal, EndsLikeOnInputWithExitCodeZero) {
     EXPECT_EQ(Saver->WaitForExit(10s), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Termination, SaverSignal, testing::Values(SIGTERM, SIGINT),
+// A session that ends hangs its programs up.
+INSTANTIATE_TEST_SUITE_P(Termination, SaverSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const testing::TestParamInfo<int>& Info) {
-                             return Info.param == SIGTERM ? "SIGTERM" : "SIGINT";
+                             return "SIG" + std::string(sigabbrev_np(Info.param));
                          });
 
 } // namespace

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -116,14 +115,6 @@ TEST_F(ScrnFrmTest, SetsTheSaverStateAndGivesItAllBack) {
     // The display count is back at zero: one hide step makes it -1.
     EXPECT_EQ(ShowCursor(false), -1);
     ShowCursor(true);
-}
-
-TEST_F(ScrnFrmTest, ATerminationSignalClosesLikeInput) {
-    TScrnFrm Form;
-    Form.show();
-    std::raise(SIGTERM);
-    HandlePostedEvents();
-    EXPECT_FALSE(Form.isVisible());
 }
 
 TEST_F(ScrnFrmTest, AnotherWindowOfOursDoesNotCloseTheSaver) {

@@ -1,6 +1,7 @@
 #include "platform/controls/Application.h"
 
 #include "data/Exceptions.h"
+#include "platform/system/MessageBox.h"
 
 #include <QEventLoop>
 #include <QMessageBox>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -146,6 +149,20 @@ TEST(Application, ShowsOneErrorBoxAtATime) {
     const std::string Errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(MostAtOnce, 1);
     EXPECT_EQ(Occurrences(Errors, "'tick' is not a valid integer value"), Failures - 1) << Errors;
+}
+
+// A termination request ends every loop at once, a waiting box's too, and no box shows after it to
+// keep the program from ending. In a process of its own: the loops of the process stay ended.
+TEST(ApplicationDeathTest, ATerminationSignalEndsEveryLoopAndNoBoxShowsAfter) {
+    EXPECT_EXIT(
+        {
+            Application->EndOnTerminationSignals();
+            QTimer::singleShot(0, [] { std::raise(SIGHUP); });
+            MessageBoxA(0, "Waiting", "Runeveil Screen Saver", MB_OK);
+            MessageBoxA(0, "After\rthe end", "Runeveil Screen Saver", MB_OK);
+            std::exit(Application->Terminated() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "\nRuneveil Screen Saver: After\nthe end\n");
 }
 
 } // namespace
