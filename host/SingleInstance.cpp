@@ -2,6 +2,10 @@
 
 #include "host/ProductInfo.h"
 #include "platform/controls/Application.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/system/MessageBox.h"
+
+#include <exception>
 
 namespace {
 
@@ -10,14 +14,19 @@ HANDLE InstanceMutex = 0;
 
 } // namespace
 
+// A mark that cannot be made keeps nobody from running: the saver runs, and says why a second
+// one may run beside it.
 void CheckSingleInstance() {
-    if (const HANDLE Running = OpenMutexA(ProductName)) {
-        CloseHandle(Running);
-        Application->ShowMainForm = false;
-        Application->Terminate();
+    try {
+        InstanceMutex = CreateMutexA(ProductName);
+    } catch (const std::exception& Error) {
+        WriteMessageToStandardError(ProductName, Error.what());
         return;
     }
-    InstanceMutex = CreateMutexA(ProductName);
+    if (InstanceMutex)
+        return;
+    Application->ShowMainForm = false;
+    Application->Terminate();
 }
 
 void ReleaseInstanceLock() {

@@ -1,6 +1,13 @@
 #include "platform/system/InstanceLock.h"
 
+#include "data/Exceptions.h"
+#include "platform/system/AnsiString.h"
+
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,9 +25,8 @@ QString LockFilePath(const std::string& Name) {
 }
 
 // Descriptors 0 to 2 belong to the standard streams even when they happen to be closed.
-int OpenLockFile(const std::string& Name) {
-    const int Fd =
-        open(QFile::encodeName(LockFilePath(Name)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+int OpenLockFile(const QString& Path) {
+    const int Fd = open(QFile::encodeName(Path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (Fd < 0 || Fd > STDERR_FILENO)
         return Fd;
     const int Moved = fcntl(Fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
@@ -28,31 +34,25 @@ int OpenLockFile(const std::string& Name) {
     return Moved;
 }
 
-bool TryLock(int Fd) {
-    return flock(Fd, LOCK_EX | LOCK_NB) == 0;
+[[noreturn]] void RaiseLockError(const QString& Path) {
+    throw Exception("Cannot lock " + ToAnsi(Path) + ": " + std::strerror(errno));
 }
 
 } // namespace
 
-HANDLE OpenMutexA(const std::string& Name) {
-    const int Fd = OpenLockFile(Name);
-    if (Fd < 0)
-        return 0;
-    if (!TryLock(Fd))
-        return Fd;
-    // Nobody held it: give the probe's lock back at once.
-    close(Fd);
-    return 0;
-}
-
 HANDLE CreateMutexA(const std::string& Name) {
-    const int Fd = OpenLockFile(Name);
+    const QString Path = LockFilePath(Name);
+    const int Fd = OpenLockFile(Path);
     if (Fd < 0)
-        return 0;
-    if (TryLock(Fd))
+        RaiseLockError(Path);
+    if (flock(Fd, LOCK_EX | LOCK_NB) == 0)
         return Fd;
+    const int Reason = errno;
     close(Fd);
-    return 0;
+    if (Reason == EWOULDBLOCK)
+        return 0;
+    errno = Reason;
+    RaiseLockError(Path);
 }
 
 void CloseHandle(HANDLE Handle) {

@@ -7,10 +7,9 @@
 // leaves no stale mark. A handle is a file descriptor; 0 means none.
 using HANDLE = int;
 
-// A handle when another process holds the mark Name, otherwise 0.
-HANDLE OpenMutexA(const std::string& Name);
-
-// Takes the mark Name for this process; 0 when another process holds it.
+// Takes the mark Name for this process in one step, so that of two processes asking at once one
+// alone gets it: its handle, or 0 when another process holds it. Raises an error naming the lock
+// file, when the mark can be neither taken nor found held.
 HANDLE CreateMutexA(const std::string& Name);
 
 // Gives the handle back, and with it the mark it holds.

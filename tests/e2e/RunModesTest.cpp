@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -150,6 +155,36 @@ TEST_F(RunModes, SecondSaverEndsAtOnceWhileASaverRuns) {
     EXPECT_EQ(Second.WaitForExit(10s), 0);
     EXPECT_EQ(X().MapsSinceLastAsked(), 0);
     EXPECT_TRUE(First.Running());
+}
+
+// One step decides which of two savers started at once runs: each lets go of its lock slowly, so
+// that a second step would find the lock free for both.
+TEST_F(RunModes, OfTwoSaversStartedAtOnceOneAloneRuns) {
+    Set("LD_PRELOAD", SLOW_LOCK_RELEASE);
+    const char* Sanitizer = std::getenv("ASAN_OPTIONS");
+    Set("ASAN_OPTIONS", QString(Sanitizer ? Sanitizer : "") + ":verify_asan_link_order=0");
+    std::vector<TChildProcess*> Savers{&Start({"/s"}), &Start({"/s"})};
+    ASSERT_TRUE(Eventually([&] {
+        return std::ranges::count_if(Savers,
+                                     [](TChildProcess* Saver) { return !Saver->Running(); }) == 1;
+    })) << "both savers run";
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(std::ranges::count_if(Savers, [](TChildProcess* Saver) { return Saver->Running(); }),
+              1);
+}
+
+// A lock that cannot be made keeps no saver from running; standard error says why another may
+// run beside it.
+TEST_F(RunModes, ALockThatCannotBeMadeIsNamedAndTheSaverRuns) {
+    const QString Runtime = Home() + "/runtime";
+    ASSERT_TRUE(QDir(Runtime).mkdir("Tavro Builder Screen Saver.lock"));
+    TChildProcess& Saver = Start({"/s"}, TVRSAVER, {"", /*CollectErrors=*/true});
+    EXPECT_NE(WaitForWindow("ScrnFrm"), 0u);
+    EXPECT_THAT(Saver.Errors(),
+                testing::HasSubstr("Tavro Builder Screen Saver: Cannot lock " +
+                                   Runtime.toStdString() +
+                                   "/Tavro Builder Screen Saver.lock: Is a directory\n"));
+    EXPECT_TRUE(Saver.Running());
 }
 
 TEST_F(PasswordMode, IsNotHeldBackByARunningInstance) {

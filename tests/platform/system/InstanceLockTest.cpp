@@ -1,9 +1,12 @@
 #include "platform/system/InstanceLock.h"
 
+#include "data/Exceptions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -20,23 +23,23 @@ protected:
     }
     void TearDown() override { qunsetenv("XDG_RUNTIME_DIR"); }
 
+    QString LockFile() const { return Runtime.filePath(QString::fromStdString(Name) + ".lock"); }
+
     QTemporaryDir Runtime;
 };
 
+// Every open of the lock file is a taker of its own, as another process is.
 TEST_F(InstanceLock, MarksTheRunningInstanceUntilItsHandleCloses) {
-    EXPECT_EQ(OpenMutexA(Name), 0);
     const HANDLE Mine = CreateMutexA(Name);
     ASSERT_GT(Mine, STDERR_FILENO);
-    EXPECT_TRUE(QFile::exists(Runtime.filePath(QString::fromStdString(Name) + ".lock")));
-
-    const HANDLE Seen = OpenMutexA(Name);
-    EXPECT_NE(Seen, 0);
-    CloseHandle(Seen);
+    EXPECT_TRUE(QFile::exists(LockFile()));
     EXPECT_EQ(CreateMutexA(Name), 0);
-    EXPECT_EQ(OpenMutexA("Another " + Name), 0);
+
+    const HANDLE Other = CreateMutexA("Another " + Name);
+    EXPECT_NE(Other, 0);
+    CloseHandle(Other);
 
     CloseHandle(Mine);
-    EXPECT_EQ(OpenMutexA(Name), 0);
     const HANDLE Again = CreateMutexA(Name);
     EXPECT_NE(Again, 0);
     CloseHandle(Again);
@@ -50,6 +53,13 @@ TEST_F(InstanceLock, WithoutARuntimeFolderUsesTheTempFolderWithTheUserInTheName)
                               QString::number(getuid()) + ".lock"));
     EXPECT_EQ(CreateMutexA(Name), 0);
     CloseHandle(Mine);
+}
+
+TEST_F(InstanceLock, ALockFileThatCannotBeMadeIsNamed) {
+    ASSERT_TRUE(QDir(Runtime.path()).mkdir(QString::fromStdString(Name) + ".lock"));
+    EXPECT_THAT([] { CreateMutexA(Name); },
+                testing::ThrowsMessage<Exception>(testing::StrEq(
+                    "Cannot lock " + LockFile().toStdString() + ": Is a directory")));
 }
 
 } // namespace
