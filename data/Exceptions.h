@@ -1,10 +1,13 @@
 #pragma once
 
+#include "data/AnsiText.h"
+
 #include <stdexcept>
 #include <string>
 
 // The system's errors. Every error carries the message text that is shown to the user; the
-// classes only tell the kinds apart for callers that handle one kind.
+// classes only tell the kinds apart for callers that handle one kind. A file's name comes as the
+// file system spells it, in UTF-8, and goes into the message as a Windows-1252 text.
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
@@ -28,14 +31,15 @@ class EConvertError : public Exception {
 // "Cannot open file %s".
 class EFOpenError : public Exception {
 public:
-    explicit EFOpenError(const std::string& FileName) : Exception("Cannot open file " + FileName) {}
+    explicit EFOpenError(const std::string& FileName)
+        : Exception("Cannot open file " + Utf8ToAnsi(FileName)) {}
 };
 
 // "Cannot create file %s".
 class EFCreateError : public Exception {
 public:
     explicit EFCreateError(const std::string& FileName)
-        : Exception("Cannot create file " + FileName) {}
+        : Exception("Cannot create file " + Utf8ToAnsi(FileName)) {}
 };
 
 // A resource of the executable that is not there.

@@ -1,5 +1,6 @@
 #include "data/FigureListDef.h"
 
+#include "data/AnsiText.h"
 #include "data/CheckedInt.h"
 #include "data/Exceptions.h"
 #include "data/FigureNumber.h"
@@ -162,7 +163,7 @@ void TFigList::Load(const std::string& FileName) {
             }
         });
     } catch (const EConvertError& Error) {
-        throw EConvertError(FileName + ": " + Error.Message());
+        throw EConvertError(Utf8ToAnsi(FileName) + ": " + Error.Message());
     }
     FFileName = FileName;
     FSavedText = Serialize()->GetText();

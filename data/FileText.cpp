@@ -1,5 +1,6 @@
 #include "data/FileText.h"
 
+#include "data/AnsiText.h"
 #include "data/Exceptions.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ void SyncFolderOf(const std::string& FileName) {
 }
 
 Exception TooLong(const std::string& FileName, std::uintmax_t Size, const TReadLimit& Limit) {
-    return Exception(FileName + ": the file is " + std::to_string(Size) + " bytes long; " +
+    return Exception(Utf8ToAnsi(FileName) + ": the file is " + std::to_string(Size) + " bytes long; " +
                      Limit.Takes + " at most " + std::to_string(Limit.MaxSize) + " bytes");
 }
 

@@ -1,5 +1,6 @@
 #include "data/XmlTree.h"
 
+#include "data/AnsiText.h"
 #include "data/Exceptions.h"
 #include "data/FileText.h"
 #include "data/XmlNodes.h"
@@ -26,7 +27,7 @@ std::unique_ptr<TXmlDocument> LoadXmlFile(const std::string& FileName, const TRe
     try {
         return std::make_unique<TXmlDocument>(Text, TXmlDeclarations::Keep);
     } catch (const EXmlError& Error) {
-        throw EXmlError(FileName + ": " + Error.Message());
+        throw EXmlError(Utf8ToAnsi(FileName) + ": " + Error.Message());
     }
 }
 

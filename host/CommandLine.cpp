@@ -51,26 +51,47 @@ unsigned long HandleOf(const std::string& Text) {
     return std::max(StrToIntDef(Text, 0), 0);
 }
 
+// A hack in the window Text names, or, when it names none, in no window, with Rejection as the
+// error.
+TCommandLine HackInWindow(const std::string& Text, const std::string& Rejection) {
+    TCommandLine Hack;
+    Hack.Mode = smHack;
+    Hack.Handle = HandleOf(Text);
+    if (Hack.Handle == 0)
+        Hack.WindowError = Rejection;
+    return Hack;
+}
+
 std::optional<TCommandLine> HackCommandLine(const std::vector<std::string>& Arguments,
                                             const char* HackWindow) {
     if (!Arguments.empty() && Arguments[0].starts_with('/'))
         return std::nullopt;
-    std::optional<std::string> WindowId;
+    std::optional<TCommandLine> InWindow;
     bool Root = false;
     for (auto Argument = Arguments.begin(); Argument != Arguments.end(); ++Argument) {
-        if (IsHackOption(*Argument, "root"))
+        if (IsHackOption(*Argument, "root")) {
             Root = true;
-        else if (IsHackOption(*Argument, "window-id"))
-            WindowId = std::next(Argument) == Arguments.end() ? "" : *++Argument;
+        } else if (IsHackOption(*Argument, "window-id")) {
+            if (std::next(Argument) == Arguments.end()) {
+                InWindow = HackInWindow("", *Argument + " needs a value");
+                break;
+            }
+            const std::string& Id = *++Argument;
+            InWindow = HackInWindow(Id, RejectedOption("window-id", "a window id", Id));
+        }
     }
     // The daemon's window stands in for the root window, as it does for every hack.
-    if (!WindowId && HackWindow && *HackWindow)
-        WindowId = HackWindow;
-    if (WindowId)
-        return TCommandLine{smHack, HandleOf(*WindowId)};
-    if (Root)
-        return TCommandLine{smHack, 0, true};
-    return std::nullopt;
+    if (!InWindow && HackWindow && *HackWindow)
+        InWindow = HackInWindow(HackWindow, std::string(HackWindowVariable) +
+                                                " holds no window id: \"" + HackWindow + "\"");
+    if (InWindow)
+        return InWindow;
+    if (!Root)
+        return std::nullopt;
+    TCommandLine OnRoot;
+    OnRoot.Mode = smHack;
+    OnRoot.OnRoot = true;
+    return OnRoot;
 }
 
 } // namespace
@@ -80,6 +101,11 @@ std::string AsciiLowerCase(std::string Text) {
         return Char >= 'A' && Char <= 'Z' ? char(Char - 'A' + 'a') : char(Char);
     });
     return Text;
+}
+
+std::string RejectedOption(const std::string& Name, const std::string& Expected,
+                           const std::string& Value) {
+    return "-" + Name + " takes " + Expected + ", not \"" + Value + "\"";
 }
 
 bool IsHackOption(const std::string& Argument, const std::string& Name) {

@@ -21,6 +21,8 @@ struct TCommandLine {
     unsigned long Handle = 0;
     // A hack on the screen's root window; Handle is then 0.
     bool OnRoot = false;
+    // What names no window among the hack's window id and XSCREENSAVER_WINDOW; Handle is then 0.
+    std::string WindowError;
 
     // The window the run draws into or belongs to: Handle, or the root window for a hack on it.
     unsigned long Window() const;
@@ -39,6 +41,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 
 // Text with the letters A to Z in lower case, as switches and option keys compare.
 std::string AsciiLowerCase(std::string Text);
+
+// The error for the value of the option Name that is none of what it takes: "-speed takes a
+// number from 0.25 to 4, not "fast"".
+std::string RejectedOption(const std::string& Name, const std::string& Expected,
+                           const std::string& Value);
 
 // Whether Argument is the X option Name as XScreenSaver's hacks take it: -Name or --Name.
 bool IsHackOption(const std::string& Argument, const std::string& Name);

@@ -1,5 +1,6 @@
 #include "host/FigureChoice.h"
 
+#include "data/AnsiText.h"
 #include "data/Exceptions.h"
 #include "data/FigListMaster.h"
 #include "data/FigureListDef.h"
@@ -57,7 +58,7 @@ public:
             Text += (Text.empty() ? "" : ", ") + Part;
         };
         if (FList)
-            Add("in " + FChoice.ListFile);
+            Add("in " + Utf8ToAnsi(FChoice.ListFile));
         if (FChoice.Faction)
             Add("of the faction " + std::string(FactionNames[*FChoice.Faction]));
         if (FChoice.Expansion)

@@ -55,20 +55,15 @@ std::string NumberText(double Value) {
     return std::string(Text.data(), Result.ptr);
 }
 
-std::string Rejected(const std::string& OptionName, const std::string& Expected,
-                     const std::string& Value) {
-    return "-" + OptionName + " takes " + Expected + ", not \"" + Value + "\"";
-}
-
 TTakeValue NumberTaker(const TNumberOption& Option) {
     return
         [&Option](THackOptions& Options, const std::string& Value) -> std::optional<std::string> {
             const std::optional<double> Number = NumberIn(Value, Option.Low, Option.High);
             if (!Number)
-                return Rejected(Option.Name,
-                                "a number from " + NumberText(Option.Low) + " to " +
-                                    NumberText(Option.High),
-                                Value);
+                return RejectedOption(Option.Name,
+                                      "a number from " + NumberText(Option.Low) + " to " +
+                                          NumberText(Option.High),
+                                      Value);
             Option.Take(Options, *Number);
             return std::nullopt;
         };
@@ -89,7 +84,7 @@ TTakeValue KeyTaker(const char* OptionName, const std::array<std::string_view, C
                 }
                 Keys += (Keys.empty() ? "" : ", ") + Key;
             }
-            return Rejected(OptionName, "one of " + Keys, Value);
+            return RejectedOption(OptionName, "one of " + Keys, Value);
         };
 }
 
@@ -104,6 +99,8 @@ std::optional<TTakeValue> ValueTaker(const std::string& Argument) {
         return KeyTaker("expansion", ExpansionNames, &TFigureChoice::Expansion);
     if (IsHackOption(Argument, "list"))
         return [](THackOptions& Options, const std::string& Value) -> std::optional<std::string> {
+            if (Value.empty())
+                return RejectedOption("list", "a file name", Value);
             Options.Figures.ListFile = Value;
             return std::nullopt;
         };

@@ -4,9 +4,25 @@
 #include "platform/x11/ForeignWindowWatch.h"
 #include "platform/x11/SetParent.h"
 
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string HexText(HWND Window) {
+    std::ostringstream Text;
+    Text << "0x" << std::hex << Window;
+    return Text.str();
+}
+
+} // namespace
+
+// Window 0 is none the command line could name, and it said so.
 THackWindow::THackWindow(HWND DaemonWindow, ISaverDeck* Deck, const TDriftPace& Pace)
     : TCardDriftWindow(Deck, Pace) {
     if (DaemonWindow == 0 || !IsWindow(DaemonWindow)) {
+        if (DaemonWindow != 0)
+            ReportError("The window " + HexText(DaemonWindow) + " does not exist");
         Application->Terminate();
         return;
     }

@@ -10,7 +10,8 @@ class THackWindow : public TCardDriftWindow {
     Q_OBJECT
 public:
     // DaemonWindow is the daemon's window or the root window; when there is no such window the
-    // program ends as soon as its event loop runs. The cards drift at the player's Pace.
+    // program says so (unless DaemonWindow is 0) and ends as soon as its event loop runs. The
+    // cards drift at the player's Pace.
     explicit THackWindow(HWND DaemonWindow, ISaverDeck* Deck = nullptr,
                          const TDriftPace& Pace = {});
 

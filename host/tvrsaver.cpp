@@ -32,9 +32,11 @@
 
 namespace {
 
-// The saver as a display mode, with the options its player chose; each one that cannot be taken
-// is reported.
+// The saver as a display mode, with the options its player chose; a window it cannot draw in and
+// each option that cannot be taken are reported.
 void RunHack(const TCommandLine& CommandLine, const std::vector<std::string>& Arguments) {
+    if (!CommandLine.WindowError.empty())
+        ReportError(CommandLine.WindowError);
     const THackOptions Options = ReadHackOptions(Arguments);
     for (const std::string& Error : Options.Errors)
         ReportError(Error);

@@ -203,16 +203,33 @@ TEST_F(HackMode, RunsBesideASaverAndAnotherHack) {
     EXPECT_TRUE(FullScreen.Running());
 }
 
-TEST_F(HackMode, AWindowThatDoesNotExistEndsItAtOnce) {
+// An empty list name is no list: the hack says so and shows every figure.
+TEST_F(HackMode, NamesAnEmptyListFileAndGoesOn) {
+    TChildProcess& Saver = Start({"-window-id", HexId(Daemon->Id()), "-list", ""}, TVRSAVER,
+                                 {"", /*CollectErrors=*/true});
+    EXPECT_TRUE(WaitForCard(Daemon->Id()));
+    EXPECT_EQ(Saver.Errors(), "Runeveil Screen Saver: -list takes a file name, not \"\"\n");
+}
+
+// Each way of naming no window ends the hack at once, and standard error says what was wrong.
+TEST_F(HackMode, AWindowThatDoesNotExistEndsItAtOnceWithItsReason) {
     const unsigned long Gone = Daemon->Id();
     Daemon->Destroy();
-    for (const std::vector<std::string>& Arguments :
-         {std::vector<std::string>{"-window-id", HexId(Gone)},
-          std::vector<std::string>{"-window-id", "window"},
-          std::vector<std::string>{"-window-id"}}) {
-        TChildProcess& Saver = Start(Arguments);
-        EXPECT_EQ(Saver.WaitForExit(10s), 0) << Arguments.back();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> Cases = {
+        {{"-window-id", HexId(Gone)}, "The window " + HexId(Gone) + " does not exist"},
+        {{"-window-id", "abc"}, R"(-window-id takes a window id, not "abc")"},
+        {{"-window-id", "0x100000000"}, R"(-window-id takes a window id, not "0x100000000")"},
+        {{"-window-id"}, "-window-id needs a value"}};
+    for (const auto& [Arguments, Reason] : Cases) {
+        TChildProcess& Saver = Start(Arguments, TVRSAVER, {"", /*CollectErrors=*/true});
+        EXPECT_EQ(Saver.WaitForExit(10s), 0) << Reason;
+        EXPECT_EQ(Saver.Errors(), "Runeveil Screen Saver: " + Reason + "\n");
     }
+    Set("XSCREENSAVER_WINDOW", "garbage");
+    TChildProcess& Saver = Start({}, TVRSAVER, {"", /*CollectErrors=*/true});
+    EXPECT_EQ(Saver.WaitForExit(10s), 0);
+    EXPECT_EQ(Saver.Errors(),
+              "Runeveil Screen Saver: XSCREENSAVER_WINDOW holds no window id: \"garbage\"\n");
     EXPECT_EQ(X().MapsSinceLastAsked(), 0);
 }
 

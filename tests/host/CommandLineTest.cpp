@@ -135,6 +135,54 @@ INSTANTIATE_TEST_SUITE_P(
         return Name;
     });
 
+// A window id that names no window says why, for the message the hack gives.
+struct TWindowErrorCase {
+    std::vector<std::string> Arguments;
+    const char* HackWindow;
+    std::string Error;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TWindowErrorCase& Case) {
+    return Out << THackCase{Case.Arguments, Case.HackWindow, smHack, 0, false};
+}
+
+class HackWindowError : public testing::TestWithParam<TWindowErrorCase> {};
+
+TEST_P(HackWindowError, NamesWhatWasWrong) {
+    const TCommandLine Have = ReadCommandLine(GetParam().Arguments, GetParam().HackWindow);
+    EXPECT_EQ(Have.Mode, smHack);
+    EXPECT_EQ(Have.Handle, 0u);
+    EXPECT_EQ(Have.WindowError, GetParam().Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HackWindowError,
+    testing::Values(
+        TWindowErrorCase{
+            {"-window-id", "abc"}, nullptr, R"(-window-id takes a window id, not "abc")"},
+        TWindowErrorCase{
+            {"--window-id", "-5"}, nullptr, R"(-window-id takes a window id, not "-5")"},
+        TWindowErrorCase{{"-window-id", "0x100000000"},
+                         nullptr,
+                         R"(-window-id takes a window id, not "0x100000000")"},
+        TWindowErrorCase{{"-window-id", "0"}, nullptr, R"(-window-id takes a window id, not "0")"},
+        TWindowErrorCase{{"-root", "--window-id"}, nullptr, "--window-id needs a value"},
+        TWindowErrorCase{{}, "garbage", R"(XSCREENSAVER_WINDOW holds no window id: "garbage")"},
+        TWindowErrorCase{
+            {"-root"}, "4294967296", R"(XSCREENSAVER_WINDOW holds no window id: "4294967296")"}),
+    [](const testing::TestParamInfo<TWindowErrorCase>& Info) {
+        std::string Name = CaseName(Info.param.Arguments);
+        if (Info.param.HackWindow)
+            Name += "_Variable_" + CaseName(Info.param.HackWindow);
+        return Name;
+    });
+
+TEST(HackCommandLine, AWindowIdThatNamesAWindowIsNoError) {
+    EXPECT_EQ(ReadCommandLine({"-window-id", "0x4a0000b"}).WindowError, "");
+    EXPECT_EQ(ReadCommandLine({"-root"}).WindowError, "");
+    EXPECT_EQ(ReadCommandLine({}, "77").WindowError, "");
+}
+
 TEST(FrameworkArguments, LeaveOutOnlyAHacksVisual) {
     using TArguments = std::vector<std::string>;
     EXPECT_EQ(FrameworkArguments({"-fps", "-visual", "0x21", "-root", "-display", ":1"}),

@@ -123,4 +123,19 @@ TEST_F(FigureChoice, ReportsWhatItCannotUse) {
     EXPECT_FALSE(Folder.Exists("missing.xml"));
 }
 
+// A file's name is shown as the file system spells it, whatever the message.
+TEST_F(FigureChoice, NamesAListFileAsTheFileSystemSpellsIt) {
+    const std::string Missing = Folder.PathOf("arm\u00e9e.xml");
+    Chosen({.ListFile = Missing});
+    EXPECT_THAT(Errors, HasSubstr("Cannot open file " + Missing + "\n"));
+
+    Folder.Write("arm\u00e9e.xml", R"(<army><figure id="Q999" count="2"/></army>)");
+    Chosen({.ListFile = Missing});
+    EXPECT_THAT(Errors, HasSubstr("No figure of the master data is in " + Missing + ":"));
+
+    Folder.Write("arm\u00e9e.xml", "<army>");
+    Chosen({.ListFile = Missing});
+    EXPECT_THAT(Errors, HasSubstr(Missing + ": Invalid XML"));
+}
+
 } // namespace

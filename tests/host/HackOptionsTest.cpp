@@ -53,9 +53,9 @@ TEST(HackOptions, TakesEveryChoiceWithOneOrTwoDashes) {
 // A value an option does not take is named, and that option keeps its default; the others are
 // still taken.
 TEST(HackOptions, ReportsValuesTheyDoNotTake) {
-    const THackOptions Options =
-        ReadHackOptions({"-duration", "0", "-speed", "fast", "-delay", "25000x", "-scale", "4.5",
-                         "-faction", "Shyft", "-expansion", "", "-duration", "30", "-speed"});
+    const THackOptions Options = ReadHackOptions(
+        {"-duration", "0", "-speed", "fast", "-delay", "25000x", "-scale", "4.5", "-faction",
+         "Shyft", "-expansion", "", "-list", "", "-duration", "30", "-speed"});
     EXPECT_THAT(
         Options.Errors,
         ElementsAre(
@@ -68,7 +68,7 @@ TEST(HackOptions, ReportsValuesTheyDoNotTake) {
             "orc-raiders, shyft, solonavi, not \"Shyft\"",
             "-expansion takes one of rebels, lancers, whirlwind, dungeons, unlimited, sinister, "
             "conquest, special, not \"\"",
-            "-speed needs a value"));
+            "-list takes a file name, not \"\"", "-speed needs a value"));
     THackOptions Expected;
     Expected.Pace.PageInterval = 30s;
     EXPECT_EQ(Described(Options), Described(Expected));
