@@ -157,8 +157,9 @@ void SyncFolderOf(const std::string& FileName) {
 }
 
 Exception TooLong(const std::string& FileName, std::uintmax_t Size, const TReadLimit& Limit) {
-    return Exception(Utf8ToAnsi(FileName) + ": the file is " + std::to_string(Size) + " bytes long; " +
-                     Limit.Takes + " at most " + std::to_string(Limit.MaxSize) + " bytes");
+    return Exception(Utf8ToAnsi(FileName) + ": the file is " + std::to_string(Size) +
+                     " bytes long; " + Limit.Takes + " at most " + std::to_string(Limit.MaxSize) +
+                     " bytes");
 }
 
 } // namespace
