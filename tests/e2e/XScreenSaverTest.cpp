@@ -362,11 +362,13 @@ TEST_F(XScreenSaverDaemon, TheReadmeStepsShowTheCardDrifting) {
                              Area->Height));
     EXPECT_EQ(ForeignWindowsShown(), "");
 
-    // Taken out again, the daemon shows another display mode and the saver no more.
+    // Taken out again, the daemon shows another display mode and the saver no more. The daemon
+    // left the settings file as add made it, so it goes again.
     ASSERT_TRUE(Command("-deactivate"));
     ASSERT_TRUE(Eventually([&] { return ProcessesOf(Program()).empty(); }, 5s))
         << Described(ProcessesOf(Program()));
     EXPECT_EQ(AsUser({"tvrsaver-xscreensaver", "remove"})->WaitForExit(10s), 0);
+    EXPECT_FALSE(std::filesystem::exists(Path("home/.xscreensaver")));
     ASSERT_TRUE(Command("-activate"));
     std::this_thread::sleep_for(2s);
     EXPECT_TRUE(ProcessesOf(Program()).empty());
