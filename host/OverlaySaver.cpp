@@ -18,7 +18,8 @@ TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck)
     for (const TWaylandOutput* Output : Compositor.Outputs())
         Cover(Output);
     connect(&Compositor, &TWaylandConnection::OutputAdded, this, &TOverlaySaver::Cover);
-    connect(&Compositor, &TWaylandConnection::OutputRemoved, this, &TOverlaySaver::Uncover);
+    connect(&Compositor, &TWaylandConnection::OutputRemoved, this,
+            [this](const TWaylandOutput* Output) { Uncover(Output->Name); });
     connect(&Compositor, &TWaylandConnection::Gone, this, &QWidget::close);
     if (TSeatInput* Input = Compositor.Input()) {
         connect(Input, &TSeatInput::KeyPressed, this, &TOverlaySaver::RequestClose);
@@ -76,16 +77,18 @@ TCardSurface* TOverlaySaver::CardSurface() {
 void TOverlaySaver::Cover(const TWaylandOutput* Output) {
     auto* Cover = FCovers.emplace_back(std::make_unique<TOutputCover>(FCompositor, *Output)).get();
     connect(Cover, &TOutputCover::Resized, this, [this, Cover] { CoverResized(Cover); });
-    // Queued: the cover goes while the compositor's word of its closing is handled otherwise.
+    // Queued: the cover goes while the compositor's word of its closing is handled otherwise. By
+    // then the output may be gone, and another may stand where it stood: the registry's name of
+    // the output tells them apart.
     connect(
-        Cover, &TOutputCover::Closed, this, [this, Output] { Uncover(Output); },
+        Cover, &TOutputCover::Closed, this, [this, Name = Output->Name] { Uncover(Name); },
         Qt::QueuedConnection);
 }
 
-void TOverlaySaver::Uncover(const TWaylandOutput* Output) {
+void TOverlaySaver::Uncover(uint32_t OutputName) {
     const auto Found = std::find_if(FCovers.begin(), FCovers.end(),
-                                    [Output](const std::unique_ptr<TOutputCover>& Cover) {
-                                        return &Cover->Output() == Output;
+                                    [OutputName](const std::unique_ptr<TOutputCover>& Cover) {
+                                        return Cover->Output().Name == OutputName;
                                     });
     if (Found == FCovers.end())
         return;

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,7 +39,8 @@ protected:
 
 private:
     void Cover(const TWaylandOutput* Output);
-    void Uncover(const TWaylandOutput* Output);
+    // The output of the registry's name OutputName goes, or its cover was closed.
+    void Uncover(uint32_t OutputName);
     // The card's output, the first covered one; nullptr without any.
     TOutputCover* CardCover() const;
     // The card's surface over its output, made once the output has its size; nullptr before.

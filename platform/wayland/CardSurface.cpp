@@ -41,8 +41,7 @@ void TCardSurface::Show(const QImage& Picture) {
         wp_viewport_set_destination(FViewport, static_cast<int32_t>(std::lround(Size.width())),
                                     static_cast<int32_t>(std::lround(Size.height())));
     }
-    wl_surface_attach(FSurface, Buffer->Buffer(), 0, 0);
-    wl_surface_damage(FSurface, 0, 0, Picture.width(), Picture.height());
+    Buffer->AttachTo(FSurface);
     wl_surface_commit(FSurface);
     FPicture = std::move(Buffer);
     // The card's new picture shows with the parent's next commit.

@@ -75,8 +75,7 @@ void TOutputCover::FillBlack() {
         wp_viewport_set_source(FViewport, One, One, One, One);
         wp_viewport_set_destination(FViewport, FSize.width(), FSize.height());
     }
-    wl_surface_attach(FSurface, Buffer->Buffer(), 0, 0);
-    wl_surface_damage(FSurface, 0, 0, FSize.width(), FSize.height());
+    Buffer->AttachTo(FSurface);
     wl_surface_commit(FSurface);
     FBlack = std::move(Buffer);
 }

@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -32,7 +33,7 @@ int SharedMemory(const uchar* Pixels, size_t Size) {
 
 } // namespace
 
-TShmBuffer::TShmBuffer(wl_shm* Shm, const QImage& Picture) {
+TShmBuffer::TShmBuffer(wl_shm* Shm, const QImage& Picture) : FSize(Picture.size()) {
     // The compositor's 32-bit formats are Qt's on a little-endian machine; an opaque picture is
     // one the compositor need not blend.
     const bool Opaque = !Picture.hasAlphaChannel();
@@ -51,4 +52,14 @@ TShmBuffer::TShmBuffer(wl_shm* Shm, const QImage& Picture) {
 
 TShmBuffer::~TShmBuffer() {
     wl_buffer_destroy(FBuffer);
+}
+
+// The change is told in the buffer's pixels where the surface knows them; before that in the
+// surface's, as all of it, whatever a viewport or scale makes of the buffer there.
+void TShmBuffer::AttachTo(wl_surface* Surface) const {
+    wl_surface_attach(Surface, FBuffer, 0, 0);
+    if (wl_surface_get_version(Surface) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
+        wl_surface_damage_buffer(Surface, 0, 0, FSize.width(), FSize.height());
+    else
+        wl_surface_damage(Surface, 0, 0, INT32_MAX, INT32_MAX);
 }

@@ -19,7 +19,13 @@
 
 // An output with the connection that announces it, for the output's listener.
 struct TWaylandConnection::TOutputEntry : TWaylandOutput {
-    ~TOutputEntry() { wl_output_destroy(Output); }
+    // From the version that has it, the compositor learns that the output is no longer used.
+    ~TOutputEntry() {
+        if (wl_output_get_version(Output) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
+            wl_output_release(Output);
+        else
+            wl_output_destroy(Output);
+    }
 
     TWaylandConnection* Owner = nullptr;
 };
@@ -100,6 +106,10 @@ TWaylandConnection::TWaylandConnection() {
     // The globals, then what the outputs say of themselves.
     Roundtrip();
     Roundtrip();
+    // Nobody listens for the compositor's end yet.
+    if (FLost)
+        throw Exception("The Wayland compositor \"" + DisplayName() +
+                        "\" went away as the saver started");
     if (!FCompositor || !FSubcompositor || !FShm || !FLayerShell)
         throw Exception("The Wayland compositor \"" + DisplayName() +
                         "\" offers no surfaces on its overlay layer");
@@ -208,10 +218,10 @@ void TWaylandConnection::SendRequests() {
         Lost();
 }
 
+// A dead socket is readable for good: the notifier stops, whoever learns of the end first.
 void TWaylandConnection::Lost() {
-    if (std::exchange(FLost, true))
-        return;
     if (FNotifier)
         FNotifier->setEnabled(false);
-    emit Gone();
+    if (!std::exchange(FLost, true))
+        emit Gone();
 }

@@ -32,6 +32,10 @@ void TWaylandProxyDestroy::operator()(wp_viewporter* Viewporter) const {
     wp_viewporter_destroy(Viewporter);
 }
 
+// From the version that has it, the compositor learns that the seat is no longer used.
 void TWaylandProxyDestroy::operator()(wl_seat* Seat) const {
-    wl_seat_destroy(Seat);
+    if (wl_seat_get_version(Seat) >= WL_SEAT_RELEASE_SINCE_VERSION)
+        wl_seat_release(Seat);
+    else
+        wl_seat_destroy(Seat);
 }
