@@ -80,14 +80,16 @@ std::vector<std::string> FullLeakStacks() {
 // The real program on a compositor of the test's own, with a home of the test's own.
 class WaylandSaverTest : public testing::Test {
 protected:
-    // Starts the program in Mode; Extra adds to the compositor's client environment and goes
-    // before the sanitizer settings the tests run under.
+    // Starts the program (the built one unless Program names another file) in Mode; Extra adds
+    // to the compositor's client environment and goes before the sanitizer settings the tests run
+    // under.
     TChildProcess& StartSaver(const TWaylandServer& Compositor, const std::string& Mode = "/s",
-                              const std::vector<std::string>& Extra = {}) {
+                              const std::vector<std::string>& Extra = {},
+                              const std::string& Program = TVRSAVER) {
         std::vector<std::string> Environment = ClientEnvironment(Compositor);
         Environment.insert(Environment.end(), Extra.begin(), Extra.end());
         Saver = std::make_unique<TChildProcess>(
-            TVRSAVER, std::vector<std::string>{Mode}, Environment,
+            Program, std::vector<std::string>{Mode}, Environment,
             TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
         return *Saver;
     }
@@ -222,6 +224,27 @@ TEST_F(WaylandSaver, OtherModesDrawOnX11) {
     ASSERT_TRUE(Eventually([&] {
         for (const TTopWindow& Window : X.TopWindows())
             if (Window.Mapped && Window.Title == "Tavro Screen Saver 1.0")
+                Dialog = Window.Id;
+        return Dialog != 0;
+    })) << Saver->Errors();
+    X.RequestClose(Dialog);
+    EXPECT_EQ(Saver->WaitForExit(10s), 0) << Saver->Errors();
+}
+
+// Started under an ".exe" name in any case, the program is the installer, whose dialog is an X11
+// window in a Wayland session too, never one nobody sees.
+TEST_F(WaylandSaver, TheInstallersDialogIsAnX11Window) {
+    const TSwayServer Sway;
+    const TXvfbServer Xwayland;
+    TTestDisplay X(Xwayland.DisplayName());
+    const QString Program = Home.Path() + "/TVRSAVER.EXE";
+    ASSERT_TRUE(QFile::copy(TVRSAVER, Program));
+    StartSaver(Sway, "/s", {"DISPLAY=" + Xwayland.DisplayName()},
+               QFile::encodeName(Program).toStdString());
+    unsigned long Dialog = 0;
+    ASSERT_TRUE(Eventually([&] {
+        for (const TTopWindow& Window : X.TopWindows())
+            if (Window.Mapped && Window.Title == "Install Tavro Builder Screen Saver 1.0")
                 Dialog = Window.Id;
         return Dialog != 0;
     })) << Saver->Errors();
