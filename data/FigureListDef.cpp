@@ -20,9 +20,11 @@
 namespace {
 
 const char* const EmptyListText = "<army/>";
-// A list names each figure at most once, in a line of some forty bytes: even a list of every
-// figure of a master list many times today's is a few megabytes.
-constexpr TReadLimit ListFileLimit{64 << 20, "a list takes"};
+// A list names each figure at most once, in a line of some forty bytes: a list of every figure of
+// today's master list takes some 25 KB, and the limit holds 25,000 lines. Reading a list costs
+// several times its size in memory (the text, the parsed document, the quantities and the text it
+// is saved as), which a larger file would make felt, and every monitor's display mode reads it.
+constexpr TReadLimit ListFileLimit{1 << 20, "a list takes"};
 
 // A list file id as the lists know it: "*" starts a multi-base part ("V"), whose fifth
 // character names the variant; a leading digit means the Rebels' "R".

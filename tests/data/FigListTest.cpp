@@ -384,28 +384,32 @@ TEST_F(FigList, SaveIntoAMissingFolderFailsAndKeepsTheSavedState) {
     EXPECT_EQ(Discard.Questions.size(), 1u);
 }
 
-// Hostile sizes: a master file of 200,000 figures, a list file naming each of them, and one of
-// 200,000 numbers that the master list does not know. The known list is written back as it was
-// read, so every entry was read and the registry is in order.
-TEST_F(FigList, ReadsTwoHundredThousandFiguresAndListEntries) {
+// Hostile sizes: a master file of 200,000 figures, a list file as long as a list may be naming
+// figures of it, and one as long of numbers that the master list does not know. The known list is
+// written back as it was read, so every entry was read and the registry is in order.
+TEST_F(FigList, ReadsTwoHundredThousandFiguresAndTheLongestLists) {
     constexpr int Count = 200000;
+    // Lines of 36 bytes: the file just under a list's limit.
+    constexpr int Listed = 29000;
     const std::vector<std::string> Numbers = SortedNumbers(Count);
     const TFigListMaster Big(MasterOf(Numbers));
     ASSERT_EQ(Big.FigureCount(), Count);
     EXPECT_EQ(Big.FindByNumber(Numbers.back())->GetSculptSharers()->GetText(),
               Numbers.back() + "\r\n");
 
-    const std::string Known = ListFileOf(Numbers, 1);
-    Folder.Write("Known.xml", Known);
+    const std::vector<std::string> Known(Numbers.begin(), Numbers.begin() + Listed);
+    const std::string KnownText = ListFileOf(Known, 1);
+    ASSERT_LT(KnownText.size(), 1u << 20);
+    Folder.Write("Known.xml", KnownText);
     TFigList Army(Folder.PathOf("Known.xml"));
-    EXPECT_TRUE(SameText(Text(Army), Known));
+    EXPECT_TRUE(SameText(Text(Army), KnownText));
 
-    std::vector<std::string> Unknown = Numbers;
+    std::vector<std::string> Unknown = Known;
     for (std::string& Number : Unknown)
         Number.front() = 'Q';
     Folder.Write("Unknown.xml", ListFileOf(Unknown, 1));
     Army.Load(Folder.PathOf("Unknown.xml"));
-    EXPECT_EQ(Army.QuantityOf(Unknown[Count - 1]), 1 + (Count - 1) % 7);
+    EXPECT_EQ(Army.QuantityOf(Unknown[Listed - 1]), 1 + (Listed - 1) % 7);
     EXPECT_EQ(Text(Army), "<army/>\r\n");
     EXPECT_TRUE(Discard.Questions.empty());
 }

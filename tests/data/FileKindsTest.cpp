@@ -127,7 +127,7 @@ TEST_P(FileKinds, ARefusedFileIsReportedAtOnce) {
 std::vector<TFileCase> AllCases() {
     const TFileKind Kinds[] = {
         {"Preferences", "config.xml", [] { Config(); }, 1 << 20, "preferences take"},
-        {"ListFile", "Orcs.xml", [] { TFigList{"Orcs.xml"}; }, 64 << 20, "a list takes"},
+        {"ListFile", "Orcs.xml", [] { TFigList{"Orcs.xml"}; }, 1 << 20, "a list takes"},
         {"TextList", "list.txt", [] { NewStringList()->LoadFromFile("list.txt"); }, 64 << 20,
          "a text list takes"},
     };

@@ -1,6 +1,9 @@
 #include "DaemonWindowTest.h"
 #include "tests/support/Eventually.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include <algorithm>
 #include <csignal>
 #include <functional>
@@ -209,6 +212,27 @@ TEST_F(HackMode, NamesAnEmptyListFileAndGoesOn) {
                                  {"", /*CollectErrors=*/true});
     EXPECT_TRUE(WaitForCard(Daemon->Id()));
     EXPECT_EQ(Saver.Errors(), "Runeveil Screen Saver: -list takes a file name, not \"\"\n");
+}
+
+// A list file as large as a player's list never is (63 MiB) is refused by its size before a byte
+// of it is read: the hack says so and shows every figure, and ends on its termination signal.
+TEST_F(HackMode, RefusesAHugeListFileAtOnce) {
+    const QString List = Home() + "/huge.xml";
+    QFile File(List);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    const QByteArray Line = "  <figure count=\"1\" id=\"R001\"/>\r\n";
+    const QByteArray Lines = Line.repeated((1 << 20) / Line.size());
+    for (int Megabyte = 0; Megabyte < 63; ++Megabyte)
+        ASSERT_EQ(File.write(Lines), Lines.size());
+    File.close();
+    TChildProcess& Saver = Start({"-window-id", HexId(Daemon->Id()), "-list", List.toStdString()},
+                                 TVRSAVER, {"", /*CollectErrors=*/true});
+    EXPECT_TRUE(WaitForCard(Daemon->Id()));
+    EXPECT_EQ(Saver.Errors(), "Runeveil Screen Saver: " + List.toStdString() + ": the file is " +
+                                  std::to_string(File.size()) +
+                                  " bytes long; a list takes at most 1048576 bytes\n");
+    Saver.Signal(SIGTERM);
+    EXPECT_EQ(Saver.WaitForExit(10s), 0);
 }
 
 // Each way of naming no window ends the hack at once, and standard error says what was wrong.
