@@ -5,6 +5,7 @@
 #include "data/Exceptions.h"
 #include "data/FigureNumber.h"
 #include "data/FileText.h"
+#include "data/PlayerFolders.h"
 #include "platform/controls/Image.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/JpegFrame.h"
@@ -115,11 +116,24 @@ QString EntryNamed(const QDir& Folder, const QString& Name, QDir::Filters Kind) 
     return Matches.isEmpty() ? QString() : *std::min_element(Matches.begin(), Matches.end());
 }
 
+// The pics folder of the first settings folder that holds one, as it is spelt; empty when none
+// does.
+QString PicsFolder() {
+    for (const std::string& Folder : PlayerFolders().Settings) {
+        const QDir Settings(Folder.empty() ? QDir::current()
+                                           : QDir(QFile::decodeName(Folder.c_str())));
+        const QString Pics = EntryNamed(Settings, "pics", QDir::Dirs);
+        if (!Pics.isEmpty())
+            return Folder.empty() ? Pics : Settings.filePath(Pics);
+    }
+    return {};
+}
+
 // "pics/L018.jpg" for figure L018, as the folder and the file are spelt; empty when missing. An
 // entry of that name that is no plain file is found too, so that it is reported rather than
 // passed over.
 QString PicsFileOf(const std::string& Number) {
-    const QString Folder = EntryNamed(QDir::current(), "pics", QDir::Dirs);
+    const QString Folder = PicsFolder();
     if (Folder.isEmpty())
         return {};
     const QString File = EntryNamed(QDir(Folder), FromAnsi(Number) + ".jpg",

@@ -46,11 +46,11 @@ bool LoadImageResourcePart(TImage& Image, const std::string& Name, QSize Largest
 // Shows or hides Control; a shown one comes in front of its siblings.
 void ShowInFront(QWidget& Control, bool Visible);
 
-// Puts Figure's photograph into Image. A file pics/NUMBER.jpg below the current directory, folder
-// and file named without regard to case, comes first and leaves Image's size and visibility as
-// they are. Otherwise the figure's picture resource, failing that its sculpt's or base figure's;
-// when neither exists Image is hidden.
-// A file that is no complete JPEG picture of at most 4096 x 4096 pixels raises EInvalidGraphic,
-// and one that cannot be read (a folder, a pipe) EFOpenError, each naming the file; Image then
-// has the picture it would have without the file.
+// Puts Figure's photograph into Image. A file pics/NUMBER.jpg of the first settings folder that
+// has a pics folder (see PlayerFolders), folder and file named without regard to case, comes first
+// and leaves Image's size and visibility as they are. Otherwise the figure's picture resource,
+// failing that its sculpt's or base figure's; when neither exists Image is hidden. A file that is
+// no complete JPEG picture of at most 4096 x 4096 pixels raises EInvalidGraphic, and one that
+// cannot be read (a folder, a pipe) EFOpenError, each naming the file; Image then has the picture
+// it would have without the file.
 void LoadFigurePicture(TImage& Image, const IFigure& Figure);

@@ -1,7 +1,9 @@
 #include "data/Config.h"
 
+#include "data/AnsiText.h"
 #include "data/BoundsControl.h"
 #include "data/Exceptions.h"
+#include "data/PlayerFolders.h"
 #include "data/StrToInt.h"
 #include "data/XmlTree.h"
 
@@ -15,7 +17,6 @@
 
 namespace {
 
-// Read from the current directory, whatever folder the program is in.
 constexpr char ConfigFileName[] = "config.xml";
 constexpr char ConfigVersion[] = "1.6";
 constexpr char ContactAddress[] = "support@tavro.net";
@@ -42,21 +43,31 @@ void KeepOnScreen(int32_t& Start, int32_t& Length, int32_t ScreenLength) {
         Start = ScreenLength - Length;
 }
 
+// The preferences file of the first settings folder that holds one; empty when none does.
+std::string ConfigFilePath() {
+    for (const std::string& Folder : PlayerFolders().Settings) {
+        const std::string Path = InSettingsFolder(Folder, ConfigFileName);
+        if (std::filesystem::exists(Path))
+            return Path;
+    }
+    return {};
+}
+
 // The preferences document of the file. Without an element it would hold nothing, not even the
 // default lists, so that is an error as much as a malformed text is.
-std::unique_ptr<TXmlDocument> ReadConfigFile() {
-    std::unique_ptr<TXmlDocument> Tree =
-        LoadXmlFile(ConfigFileName, {MaxConfigSize, "preferences take"});
+std::unique_ptr<TXmlDocument> ReadConfigFile(const std::string& Path) {
+    std::unique_ptr<TXmlDocument> Tree = LoadXmlFile(Path, {MaxConfigSize, "preferences take"});
     if (!FirstChild(Tree->Node()))
-        throw EXmlError(std::string(ConfigFileName) + ": Invalid XML: the file holds no element");
+        throw EXmlError(Utf8ToAnsi(Path) + ": Invalid XML: the file holds no element");
     return Tree;
 }
 
 } // namespace
 
 TConfig::TConfig(TSource Source) {
-    if (Source == TSource::FileIfAny && std::filesystem::exists(ConfigFileName)) {
-        FTree = ReadConfigFile();
+    const std::string Path = Source == TSource::FileIfAny ? ConfigFilePath() : std::string();
+    if (!Path.empty()) {
+        FTree = ReadConfigFile(Path);
         FRoot = FirstChild(FTree->Node());
     } else {
         FTree = ParseXmlText("<config/>");

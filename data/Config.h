@@ -11,8 +11,8 @@
 // document's first element.
 class TConfig : public IConfig {
 public:
-    // Where the preferences come from: "config.xml" in the current directory when it exists, or
-    // the default list files alone.
+    // Where the preferences come from: "config.xml" of the first settings folder that holds one
+    // (see PlayerFolders), or the default list files alone.
     enum class TSource { FileIfAny, Defaults };
 
     // Reads the preferences from Source; raises the error of a file that cannot be read.

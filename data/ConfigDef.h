@@ -9,8 +9,8 @@
 class IBoundsControl;
 
 // The user's preferences: the list files used last and free per-window values. They are read
-// from "config.xml" in the current directory when it exists and never written back: changes last
-// as long as the process.
+// from "config.xml" of the player's settings folder, or else of the current directory, when it
+// exists, and never written back: changes last as long as the process.
 class IConfig : public IInterface {
 public:
     virtual std::string GetDefaultInventory() const = 0;

@@ -5,6 +5,7 @@
 #include "data/FigListMaster.h"
 #include "data/FigListTrade.h"
 #include "data/FigureListDef.h"
+#include "data/PlayerFolders.h"
 #include "data/rvconsts.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ bool IsListFile(const std::string& FileName) {
 
 } // namespace
 
-TGame::TGame(std::string ProgramFolder) : FProgramFolder(std::move(ProgramFolder)) {}
+TGame::TGame(std::string ListsFolder) : FListsFolder(std::move(ListsFolder)) {}
 
 TGame::~TGame() {
     FArmyList.reset();
@@ -94,11 +95,11 @@ TFigListTrade& TGame::GetTradeList() {
 }
 
 std::string TGame::GetArmiesFolder() const {
-    return FProgramFolder + "Armies/";
+    return FListsFolder + "Armies/";
 }
 
 std::string TGame::GetInventoriesFolder() const {
-    return FProgramFolder + "Inventories/";
+    return FListsFolder + "Inventories/";
 }
 
 void TGame::SelectArmy(const std::string& Name) {
@@ -114,7 +115,7 @@ void TGame::SelectTrade(const std::string& Name) {
 }
 
 std::string TGame::GetTradesFolder() const {
-    return FProgramFolder + "Trades/";
+    return FListsFolder + "Trades/";
 }
 
 template <class TList>
@@ -139,8 +140,10 @@ void TGame::SwitchList(std::unique_ptr<TList>& List, const std::string& Folder,
 }
 
 IGamePtr GetGame() {
-    if (!GameInstance)
-        GameInstance = std::make_shared<TGame>(ProgramFolder());
+    if (!GameInstance) {
+        const std::string& Lists = PlayerFolders().Lists;
+        GameInstance = std::make_shared<TGame>(Lists.empty() ? ProgramFolder() : Lists);
+    }
     return GameInstance;
 }
 

@@ -7,11 +7,11 @@
 #include <string>
 
 // The registry behind IGame. The army, inventory and trade lists are files in the folders
-// "Armies", "Inventories" and "Trades" of the program's folder, which the program never creates.
+// "Armies", "Inventories" and "Trades" of the lists folder, which the registry never creates.
 class TGame : public IGame {
 public:
-    // ProgramFolder ends with a separator.
-    explicit TGame(std::string ProgramFolder);
+    // ListsFolder ends with a separator.
+    explicit TGame(std::string ListsFolder);
     // Frees the lists without saving them or asking anything.
     ~TGame() override;
     TGame(const TGame&) = delete;
@@ -44,7 +44,7 @@ private:
     void SwitchList(std::unique_ptr<TList>& List, const std::string& Folder,
                     const std::string& Name, TPreferenceSetter SetPreference);
 
-    std::string FProgramFolder;
+    std::string FListsFolder;
     std::unique_ptr<TFigList> FArmyList;
     std::unique_ptr<TFigListInventory> FInventoryList;
     std::unique_ptr<TFigListMaster> FMasterList;

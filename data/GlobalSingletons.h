@@ -13,8 +13,8 @@ class TFigListMaster;
 class TFigListTrade;
 
 // The process's registry of figure lists: the master list built from the master figure data, and
-// the army, inventory and trade lists kept as files in folders beside the executable. Each list
-// is created on first request and kept until the process ends.
+// the army, inventory and trade lists kept as files in the list folders (see PlayerFolders). Each
+// list is created on first request and kept until the process ends.
 class IGame : public IInterface {
 public:
     virtual TFigList& GetArmyList() = 0;

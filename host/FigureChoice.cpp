@@ -2,8 +2,10 @@
 
 #include "data/AnsiText.h"
 #include "data/Exceptions.h"
+#include "data/FigListInventory.h"
 #include "data/FigListMaster.h"
 #include "data/FigureListDef.h"
+#include "data/GlobalSingletons.h"
 #include "platform/controls/Application.h"
 
 #include <algorithm>
@@ -37,21 +39,31 @@ std::unique_ptr<TFigList> ReadList(const std::string& FileName) {
     return List;
 }
 
-// The choice as it was applied, List being the list read (none: not chosen, or unreadable).
+// The player's inventory, the game registry's, or none when it cannot be read, which is reported.
+// Without its file it holds nothing.
+const TFigList* ReadInventory() {
+    const TFigList* Inventory = nullptr;
+    ReportErrorsOf([&] { Inventory = &GetGame()->GetInventoryList(); });
+    return Inventory;
+}
+
+// The choice as it was applied: List and Inventory are the lists read (none: not chosen, or
+// unreadable).
 class TAppliedChoice {
 public:
-    TAppliedChoice(const TFigureChoice& Choice, const TFigList* List)
-        : FChoice(Choice), FList(List) {}
+    TAppliedChoice(const TFigureChoice& Choice, const TFigList* List, const TFigList* Inventory)
+        : FChoice(Choice), FList(List), FInventory(Inventory) {}
 
-    bool Filters() const { return FList || FChoice.Faction || FChoice.Expansion; }
+    bool Filters() const { return FList || FInventory || FChoice.Faction || FChoice.Expansion; }
 
     bool Shows(const IFigure& Figure) const {
         return !Figure.IsVariant() && (!FList || Holds(*FList, Figure)) &&
+               (!FInventory || Holds(*FInventory, Figure)) &&
                (!FChoice.Faction || (Figure.GetFactions() & FactionBit(*FChoice.Faction))) &&
                (!FChoice.Expansion || Figure.GetExpansion() == *FChoice.Expansion);
     }
 
-    // "in FILE, of the faction F, of the expansion E", as far as chosen.
+    // "in FILE, in your inventory FILE, of the faction F, of the expansion E", as far as chosen.
     std::string Description() const {
         std::string Text;
         const auto Add = [&Text](const std::string& Part) {
@@ -59,6 +71,8 @@ public:
         };
         if (FList)
             Add("in " + Utf8ToAnsi(FChoice.ListFile));
+        if (FInventory)
+            Add("in your inventory " + Utf8ToAnsi(FInventory->GetFileName()));
         if (FChoice.Faction)
             Add("of the faction " + std::string(FactionNames[*FChoice.Faction]));
         if (FChoice.Expansion)
@@ -69,6 +83,7 @@ public:
 private:
     TFigureChoice FChoice;
     const TFigList* FList;
+    const TFigList* FInventory;
 };
 
 // For each figure of Master, whether Choice shows it.
@@ -84,11 +99,11 @@ std::vector<bool> FiguresShown(const TFigListMaster& Master, const TAppliedChoic
 std::vector<bool> ChosenFigures(const TFigListMaster& Master, const TFigureChoice& Choice) {
     const std::unique_ptr<TFigList> List =
         Choice.ListFile.empty() ? nullptr : ReadList(Choice.ListFile);
-    const TAppliedChoice Applied(Choice, List.get());
+    const TAppliedChoice Applied(Choice, List.get(), Choice.Inventory ? ReadInventory() : nullptr);
     std::vector<bool> Shown = FiguresShown(Master, Applied);
     if (!Applied.Filters() || std::find(Shown.begin(), Shown.end(), true) != Shown.end())
         return Shown;
     ReportError("No figure of the master data is " + Applied.Description() +
                 ": every figure is shown");
-    return FiguresShown(Master, TAppliedChoice({}, nullptr));
+    return FiguresShown(Master, TAppliedChoice({}, nullptr, nullptr));
 }

@@ -10,8 +10,9 @@
 
 #include <algorithm>
 
-TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck)
-    : TCardDriftWindow(Deck), FCompositor(Compositor) {
+TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck,
+                             const TDriftPace& Pace)
+    : TCardDriftWindow(Deck, Pace), FCompositor(Compositor) {
     // The window runs the drift; the compositor's surfaces show it.
     setAttribute(Qt::WA_DontShowOnScreen);
     BlackBeforeExposed();

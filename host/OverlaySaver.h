@@ -24,7 +24,8 @@ struct wl_surface;
 class TOverlaySaver : public TCardDriftWindow {
     Q_OBJECT
 public:
-    TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck = nullptr);
+    TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck = nullptr,
+                  const TDriftPace& Pace = {});
     ~TOverlaySaver() override;
 
 protected:

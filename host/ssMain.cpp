@@ -24,7 +24,7 @@ bool IsSystemKey(const QKeyEvent& Key) {
 
 } // namespace
 
-TScrnFrm::TScrnFrm(ISaverDeck* Deck) : TCardDriftWindow(Deck) {
+TScrnFrm::TScrnFrm(ISaverDeck* Deck, const TDriftPace& Pace) : TCardDriftWindow(Deck, Pace) {
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1);
     // Only the compositor places a window, as it shows it; the full-screen window has every
     // pointer event without a capture, which only popups may take there.

@@ -16,8 +16,8 @@ class TScrnFrm : public TCardDriftWindow {
     Q_OBJECT
 public:
     // Deck supplies the figures and card windows; without one the saver shows the black screen
-    // alone.
-    explicit TScrnFrm(ISaverDeck* Deck = nullptr);
+    // alone. The cards drift at the player's Pace.
+    explicit TScrnFrm(ISaverDeck* Deck = nullptr, const TDriftPace& Pace = {});
     ~TScrnFrm() override;
 
 protected:

@@ -1,7 +1,6 @@
 #include "data/ConfigDef.h"
 #include "data/Random.h"
 #include "host/CommandLine.h"
-#include "host/HackOptions.h"
 #include "host/HackWindow.h"
 #include "host/Installer.h"
 #include "host/MasterDeck.h"
@@ -10,6 +9,7 @@
 #include "host/Preview.h"
 #include "host/ProductInfo.h"
 #include "host/ReadAhead.h"
+#include "host/SaverSettings.h"
 #include "host/SingleInstance.h"
 #include "host/formSaveDifferences.h"
 #include "host/ssMain.h"
@@ -32,14 +32,22 @@
 
 namespace {
 
-// The saver as a display mode, with the options its player chose; a window it cannot draw in and
-// each option that cannot be taken are reported.
+// The player's settings, of the settings file with the command line's options over them; each
+// one that cannot be taken is reported.
+TSaverOptions PlayersOptions(const std::vector<std::string>& Arguments) {
+    std::vector<std::string> Errors;
+    const TSaverOptions Options = TSaverSettings::ReadWithOptions(Arguments, Errors);
+    for (const std::string& Error : Errors)
+        ReportError(Error);
+    return Options;
+}
+
+// The saver as a display mode, with the settings its player chose; a window it cannot draw in is
+// reported.
 void RunHack(const TCommandLine& CommandLine, const std::vector<std::string>& Arguments) {
     if (!CommandLine.WindowError.empty())
         ReportError(CommandLine.WindowError);
-    const THackOptions Options = ReadHackOptions(Arguments);
-    for (const std::string& Error : Options.Errors)
-        ReportError(Error);
+    const TSaverOptions Options = PlayersOptions(Arguments);
     TMasterDeck Deck(Options.Figures, Options.Tips);
     THackWindow Saver(CommandLine.Window(), &Deck, Options.Pace);
     Application->Run(Saver);
@@ -89,15 +97,16 @@ std::optional<std::string> UsePlatformOf(TWaylandDesktop Desktop) {
     return UseX11Display();
 }
 
-void RunSaver(TWaylandDesktop Desktop) {
-    TMasterDeck Deck;
+void RunSaver(TWaylandDesktop Desktop, const std::vector<std::string>& Arguments) {
+    const TSaverOptions Options = PlayersOptions(Arguments);
+    TMasterDeck Deck(Options.Figures, Options.Tips);
     if (Desktop == TWaylandDesktop::LayerShell) {
         TWaylandConnection Compositor;
-        TOverlaySaver Saver(Compositor, &Deck);
+        TOverlaySaver Saver(Compositor, &Deck, Options.Pace);
         Application->Run(Saver);
         return;
     }
-    TScrnFrm Saver(&Deck);
+    TScrnFrm Saver(&Deck, Options.Pace);
     Application->Run(Saver);
 }
 
@@ -119,6 +128,7 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
         TPreview(CommandLine.Handle).Exec();
         return;
     }
+    TSaverSettings::UseProgramFolders();
     ReadPreferences();
     if (CommandLine.Mode == smSettings) {
         TCfgForm Settings;
@@ -129,7 +139,7 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
         RunHack(CommandLine, Arguments);
         return;
     }
-    RunSaver(Desktop);
+    RunSaver(Desktop, Arguments);
 }
 
 } // namespace

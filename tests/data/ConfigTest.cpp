@@ -6,6 +6,7 @@
 #include "VisibleText.h"
 #include "data/BoundsControl.h"
 #include "data/Exceptions.h"
+#include "data/PlayerFolders.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -185,6 +186,25 @@ TEST_F(ConfigTest, AnUnreadableFileReachesTheFirstCallerAlone) {
     EXPECT_EQ(Preferences->GetLastArmy(), "myarmy.xml");
     EXPECT_EQ(Preferences->GetDefaultInventory(), "myinventory.xml");
     EXPECT_TRUE(Preferences->GetModified());
+}
+
+// The player's settings folder goes before the current directory; a message names the file read.
+TEST_F(ConfigTest, ComeFromTheFirstSettingsFolderThatHoldsThem) {
+    FFolder.Write("mine/.keep", "");
+    SetPlayerFolders({.Settings = {FFolder.PathOf("mine"), ""}, .Lists = ""});
+    WriteConfig("<config><lastarmy>here.xml</lastarmy></config>");
+    EXPECT_EQ(Config()->GetLastArmy(), "here.xml");
+    ReleaseConfig([](const std::string&) {});
+
+    FFolder.Write("mine/config.xml", "<config><lastarmy>mine.xml</lastarmy></config>");
+    EXPECT_EQ(Config()->GetLastArmy(), "mine.xml");
+    ReleaseConfig([](const std::string&) {});
+
+    FFolder.Write("mine/config.xml", "");
+    EXPECT_THAT([] { Config(); },
+                ThrowsMessage<Exception>(StrEq(FFolder.PathOf("mine/config.xml") +
+                                               ": Invalid XML: the file holds no element")));
+    SetPlayerFolders({});
 }
 
 // Preferences nobody used are not read at the end, where their error could not be shown.

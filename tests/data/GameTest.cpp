@@ -8,6 +8,7 @@
 #include "data/FigListMaster.h"
 #include "data/FigListTrade.h"
 #include "data/FigureListDef.h"
+#include "data/PlayerFolders.h"
 #include "data/SaveDifferences.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +69,16 @@ protected:
 TEST_F(GameTest, TheProcessHasOneRegistry) {
     EXPECT_EQ(GetGame(), GetGame());
     EXPECT_NE(GetGame()->GetArmiesFolder(), FGame.GetArmiesFolder());
+}
+
+// The process's registry keeps its lists where the player's folders say, else beside the program.
+TEST_F(GameTest, TheProcessKeepsItsListsInThePlayersListsFolder) {
+    EXPECT_EQ(GetGame()->GetArmiesFolder(),
+              std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/Armies/");
+    ResetGame();
+    SetPlayerFolders({.Settings = {""}, .Lists = FFolder.PathOf("lists/")});
+    EXPECT_EQ(GetGame()->GetInventoriesFolder(), FFolder.PathOf("lists/Inventories/"));
+    SetPlayerFolders({});
 }
 
 TEST_F(GameTest, TheListFoldersAreBesideTheProgram) {
