@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the saver need, and only those missing;
-# given package names, installs those instead (what a bench script needs beyond the build's).
+# Installs every Debian package the build, the tests and the saver need, and only those missing.
+# With --package, only what cmake -DTVR_TESTS=OFF, the build and cpack -G DEB need to make the
+# Debian package. Given package names, installs those instead (what a bench script needs beyond
+# the build's).
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ clang-format-14
-    qt6-base-dev libpugixml-dev libx11-dev libfontconfig-dev nlohmann-json3-dev fonts-liberation2
+# cpack's Debian generator finds the libraries the package depends on with file and dpkg-shlibdeps.
+package_build=(
+    cmake ninja-build g++
+    qt6-base-dev libpugixml-dev libx11-dev libfontconfig-dev nlohmann-json3-dev
+    libwayland-dev libwayland-bin wayland-protocols
+    dpkg-dev file
+)
+# Beyond those: the formatter, GoogleTest, clang for the fuzz targets, and what the tests drive:
+# the real X server, XScreenSaver and compositors, and the fonts the card is laid out for.
+tests=(
+    clang-format-14 fonts-liberation2 qt6-wayland
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-xserver-utils
-    dpkg-dev lintian desktop-file-utils libxml2-utils xscreensaver
-    libwayland-dev libwayland-bin wayland-protocols qt6-wayland
+    lintian desktop-file-utils libxml2-utils xscreensaver
     sway swayidle grim wtype weston
 )
-given=$#
-[ $# -gt 0 ] && packages=("$@")
+packages=("${package_build[@]}" "${tests[@]}")
+given=0
+if [ "${1:-}" = --package ]; then
+    packages=("${package_build[@]}")
+elif [ $# -gt 0 ]; then
+    packages=("$@")
+    given=1
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -38,7 +53,7 @@ fi
 # The wlroots protocols (layer shell, virtual pointer) come in Debian only inside a Rust crate's
 # package: its XML is taken out of the package file, without installing the crate and all it
 # depends on. The build looks for it here.
-[ "$given" -gt 0 ] && exit 0
+[ "$given" -eq 1 ] && exit 0
 protocols="$(cd "$(dirname "$0")/.." && pwd)/.deps/wlr-protocols"
 wanted=(wlr-layer-shell-unstable-v1.xml wlr-virtual-pointer-unstable-v1.xml)
 for file in "${wanted[@]}"; do
