@@ -13,14 +13,16 @@ package_build=(
     dpkg-dev file
 )
 # Beyond those: the formatter, GoogleTest, clang for the fuzz targets, and what the tests drive:
-# the real X server, XScreenSaver and compositors, and the fonts the card is laid out for.
+# the real X server, XScreenSaver and compositors, the fonts the card is laid out for, swaylock
+# for the lock recipe, and KWin for KDE Plasma with its protocol of fake input.
 tests=(
     clang-format-14 fonts-liberation2 qt6-wayland
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-xserver-utils
     lintian desktop-file-utils libxml2-utils xscreensaver
-    sway swayidle grim wtype weston
+    sway swayidle swaylock grim wtype weston
+    kwin-wayland plasma-wayland-protocols dbus-daemon
 )
 packages=("${package_build[@]}" "${tests[@]}")
 given=0

@@ -41,17 +41,19 @@ std::string Resolution(int Width, int Height) {
 
 } // namespace
 
-TSwayServer::TSwayServer(int Width, int Height)
+TSwayServer::TSwayServer(int Width, int Height, const TSwaySession& Session)
     : TWaylandServer(true), FIpcSocket(Folder() + "/sway.sock") {
     // A fixed position keeps sway from moving the first output when others come.
     const std::string Config = Folder() + "/config";
     std::ofstream(Config) << "xwayland disable\n"
                           << "output HEADLESS-1 resolution " << Resolution(Width, Height)
-                          << " position 0 0\n";
+                          << " position 0 0\n"
+                          << Session.Config;
     // sway makes its socket where SWAYSOCK says, as long as nothing is there yet.
-    Start("sway", {"-c", Config},
-          {"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
-           "SWAYSOCK=" + FIpcSocket});
+    std::vector<std::string> Environment{"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1",
+                                         "WLR_RENDERER=pixman", "SWAYSOCK=" + FIpcSocket};
+    Environment.insert(Environment.end(), Session.Environment.begin(), Session.Environment.end());
+    Start("sway", {"-c", Config}, Environment, Session.Enter);
     WaitFor(FIpcSocket);
 }
 

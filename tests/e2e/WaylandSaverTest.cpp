@@ -1,3 +1,4 @@
+#include "CardOnBlack.h"
 #include "CardPath.h"
 #include "SwayServer.h"
 #include "TestDisplay.h"
@@ -32,33 +33,6 @@ namespace {
 
 // The card's width at its own size, in pixels.
 constexpr int CardWidth = 506;
-
-bool IsBlack(QRgb Pixel) {
-    return qRed(Pixel) < 16 && qGreen(Pixel) < 16 && qBlue(Pixel) < 16;
-}
-
-// The smallest rectangle that holds every pixel of Shot that is not black.
-QRect NotBlack(const QImage& Shot) {
-    QRect Found;
-    for (int Y = 0; Y < Shot.height(); ++Y)
-        for (int X = 0; X < Shot.width(); ++X)
-            if (!IsBlack(Shot.pixel(X, Y)))
-                Found |= QRect(X, Y, 1, 1);
-    return Found;
-}
-
-// Where the card stands on the saver's black; none on a screen without black (the compositor's
-// own background, before the saver covers it) or all black.
-std::optional<QRect> CardIn(const QImage& Shot) {
-    const QRect Found = NotBlack(Shot);
-    if (Found.isNull() || Found == Shot.rect())
-        return std::nullopt;
-    return Found;
-}
-
-bool AllBlack(const QImage& Shot) {
-    return !Shot.isNull() && NotBlack(Shot).isNull();
-}
 
 // Whether the process Pid has ended; one that waits for its parent to reap it has.
 bool Ended(pid_t Pid) {

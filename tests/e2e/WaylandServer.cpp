@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -68,6 +70,10 @@ TToolRun TWaylandServer::RunClient(const std::string& Program,
     return {ExitCode, Client.Output(), Client.Errors()};
 }
 
+uid_t TWaylandServer::User() const {
+    return FAsNobody ? Nobody : geteuid();
+}
+
 void TWaylandServer::Kill() {
     FServer->Signal(SIGTERM);
     if (!Eventually([this] { return !FServer->Running(); }, 5s))
@@ -75,18 +81,20 @@ void TWaylandServer::Kill() {
 }
 
 void TWaylandServer::Start(const std::string& Program, std::vector<std::string> Arguments,
-                           std::vector<std::string> Environment) {
-    std::string Runner = Program;
-    if (FAsNobody) {
-        Arguments.insert(Arguments.begin(),
-                         {"--reuid=" + std::to_string(Nobody), "--regid=" + std::to_string(Nobody),
-                          "--clear-groups", Program});
-        Runner = "setpriv";
-    }
+                           std::vector<std::string> Environment, std::vector<std::string> Enter) {
+    std::vector<std::string> Command = std::move(Enter);
+    if (FAsNobody)
+        Command.insert(Command.end(), {"setpriv", "--reuid=" + std::to_string(Nobody),
+                                       "--regid=" + std::to_string(Nobody), "--clear-groups"});
+    Command.push_back(Program);
+    Command.insert(Command.end(), Arguments.begin(), Arguments.end());
     Environment.push_back("XDG_RUNTIME_DIR=" + FFolder);
-    Environment.push_back(PathVariable());
+    if (std::ranges::none_of(
+            Environment, [](const std::string& Variable) { return Variable.starts_with("PATH="); }))
+        Environment.push_back(PathVariable());
     FServer = std::make_unique<TChildProcess>(
-        Runner, Arguments, Environment, TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
+        Command.front(), std::vector<std::string>(Command.begin() + 1, Command.end()), Environment,
+        TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
     WaitFor(FFolder + "/" + SocketName);
 }
 

@@ -31,6 +31,10 @@ public:
                        std::chrono::seconds Bound = std::chrono::seconds(10)) const;
 
     pid_t Pid() const { return FServer->Pid(); }
+    // The user the compositor runs as, and with it the programs it starts.
+    uid_t User() const;
+    // What the compositor and the programs it started wrote to standard error so far.
+    std::string Log() const { return FServer->Errors(); }
     // Stops the compositor under its clients: SIGTERM, and SIGKILL when that does not end it.
     void Kill();
 
@@ -42,9 +46,11 @@ protected:
     explicit TWaylandServer(bool RefusesRoot);
 
     const std::string& Folder() const { return FFolder; }
-    // Starts the compositor with Environment added to its own and waits for its socket.
+    // Starts the compositor with Environment added to its own and waits for its socket. A PATH
+    // in Environment stands for the tests' own. Enter, when given, starts it in a process
+    // namespace (TProcessNamespace::Enter), whose end stops it: Kill reaches only nsenter then.
     void Start(const std::string& Program, std::vector<std::string> Arguments,
-               std::vector<std::string> Environment);
+               std::vector<std::string> Environment, std::vector<std::string> Enter = {});
     // Waits up to 10 s for the compositor to make Path; throws with its errors when it does not.
     void WaitFor(const std::string& Path);
     // The PNG picture that Program writes into an empty working folder; null when it fails.

@@ -1,4 +1,6 @@
 #include "CardPath.h"
+#include "Processes.h"
+#include "ReadmeBlock.h"
 #include "TestDisplay.h"
 #include "XvfbServer.h"
 #include "tests/support/ChildProcess.h"
@@ -11,7 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,40 +66,6 @@ void PrintTo(const TBounds& Bounds, std::ostream* Out) {
          << Bounds.Bottom << ')';
 }
 
-// The line of /proc/PID/status that begins with Name, such as "State:"; empty once it has gone.
-std::string StatusLine(pid_t Pid, const std::string& Name) {
-    std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
-    for (std::string Line; std::getline(Status, Line);)
-        if (Line.starts_with(Name))
-            return Line;
-    return {};
-}
-
-pid_t ParentOf(pid_t Pid) {
-    const std::string Line = StatusLine(Pid, "PPid:");
-    return Line.empty() ? 0 : std::stoi(Line.substr(5));
-}
-
-// The running processes whose program file is Program.
-std::vector<pid_t> EveryProcessOf(const std::filesystem::path& Program) {
-    std::vector<pid_t> Pids;
-    for (const auto& Entry : std::filesystem::directory_iterator("/proc")) {
-        std::error_code Error;
-        if (std::filesystem::read_symlink(Entry.path() / "exe", Error) == Program)
-            Pids.push_back(std::stoi(Entry.path().filename()));
-    }
-    return Pids;
-}
-
-// The running processes whose program file is Program, without their children: where no session
-// bus runs, Qt forks a bus launcher from the saver, which runs the saver's program file for a
-// moment before it starts the launcher.
-std::vector<pid_t> ProcessesOf(const std::filesystem::path& Program) {
-    std::vector<pid_t> Pids = EveryProcessOf(Program);
-    std::erase_if(Pids, [&](pid_t Pid) { return std::ranges::count(Pids, ParentOf(Pid)) > 0; });
-    return Pids;
-}
-
 // For a failure message: each process with its state and where each of its threads waits.
 std::string Described(const std::vector<pid_t>& Pids) {
     std::ostringstream Text;
@@ -125,11 +92,6 @@ std::string EnvironmentOf(pid_t Pid, const std::string& Name) {
         if (Entry.starts_with(Name + "="))
             return Entry.substr(Name.size() + 1);
     return {};
-}
-
-uid_t OwnerOf(pid_t Pid) {
-    struct stat Status {};
-    return stat(("/proc/" + std::to_string(Pid)).c_str(), &Status) == 0 ? Status.st_uid : uid_t(-1);
 }
 
 } // namespace
@@ -312,22 +274,8 @@ namespace {
 
 // The commands of the README's block for choosing the saver in XScreenSaver, one a line.
 std::vector<std::string> ReadmeSteps() {
-    std::ifstream Readme(README);
-    std::vector<std::string> Steps;
-    bool InSection = false;
-    bool InBlock = false;
-    for (std::string Line; std::getline(Readme, Line);) {
-        if (InBlock) {
-            if (Line.starts_with("```"))
-                break;
-            if (!Line.empty())
-                Steps.push_back(Line);
-        } else if (Line.starts_with("#")) {
-            InSection = Line == "### Choosing it in XScreenSaver";
-        } else if (InSection && Line.starts_with("```")) {
-            InBlock = true;
-        }
-    }
+    std::vector<std::string> Steps = ReadmeBlock(README, "### Choosing it in XScreenSaver");
+    std::erase(Steps, "");
     return Steps;
 }
 

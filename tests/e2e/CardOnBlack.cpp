@@ -1,0 +1,30 @@
+#include "CardOnBlack.h"
+
+namespace {
+
+bool IsBlack(QRgb Pixel) {
+    return qRed(Pixel) < 16 && qGreen(Pixel) < 16 && qBlue(Pixel) < 16;
+}
+
+// The smallest rectangle that holds every pixel of Shot that is not black.
+QRect NotBlack(const QImage& Shot) {
+    QRect Found;
+    for (int Y = 0; Y < Shot.height(); ++Y)
+        for (int X = 0; X < Shot.width(); ++X)
+            if (!IsBlack(Shot.pixel(X, Y)))
+                Found |= QRect(X, Y, 1, 1);
+    return Found;
+}
+
+} // namespace
+
+std::optional<QRect> CardIn(const QImage& Shot) {
+    const QRect Found = NotBlack(Shot);
+    if (Found.isNull() || Found == Shot.rect())
+        return std::nullopt;
+    return Found;
+}
+
+bool AllBlack(const QImage& Shot) {
+    return !Shot.isNull() && NotBlack(Shot).isNull();
+}

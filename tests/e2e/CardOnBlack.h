@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <optional>
+
+// What a screenshot of the saver shows: black, with the card somewhere on it.
+
+// Where the card stands on the saver's black; none on a screen without black (the compositor's
+// own background, before the saver covers it) or all black.
+std::optional<QRect> CardIn(const QImage& Shot);
+bool AllBlack(const QImage& Shot);
