@@ -285,25 +285,17 @@ int TFigureDrawManager::KnockOutBottom(const IFigure& Figure) {
     return BottomOf(*FRows.at(Figure.GetClickCount()).Cells.at(AttackCell).CellImage);
 }
 
-// The height of one line of ability text.
-int TFigureDrawManager::AbilityLineHeight() {
-    TLabel& Text = *FRows.at(0).AbilityText;
-    Text.SetCaption("Wjy");
-    const int Height = Text.MeasuredHeight(Text.width());
-    Text.SetCaption("");
-    return Height;
-}
-
-// Each click's abilities beside its row, cut to two lines so that they keep off the next row.
+// Each click's abilities beside its row, in two lines at most so that they keep off the next row;
+// a text cut there ends in an ellipsis, so that no cut word reads as an ability's name.
 void TFigureDrawManager::ShowAbilityTexts(const IFigure& Figure) {
-    const int LineHeight = AbilityLineHeight();
     const int Clicks = Figure.GetClickCount();
     EnsureRows(Clicks + 1);
     for (int Click = 0; Click < Clicks; ++Click) {
         TLabel& Text = *FRows.at(Click).AbilityText;
-        Text.SetCaption(StatSetToText(Figure.GetClickAbilities(Click)));
-        Text.show();
         const int Width = std::max(0, FPanel.width() - Text.x() - 8);
-        Text.resize(Width, std::min(Text.MeasuredHeight(Width), 2 * LineHeight));
+        Text.resize(Width, Text.height());
+        Text.SetCaptionInLines(StatSetToText(Figure.GetClickAbilities(Click)), 2);
+        Text.show();
+        Text.resize(Width, Text.MeasuredHeight(Width));
     }
 }

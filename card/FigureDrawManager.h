@@ -58,7 +58,6 @@ private:
     void DrawClickRow(const IFigure& Figure, int Click, int& Bottom);
     void ShowCellPicture(TImage& Cell, const std::string& Picture) const;
     void DrawKnockOutRow(const IFigure& Figure);
-    int AbilityLineHeight();
 
     THeadings FHeadings;
     int FFirstLeft;

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 
@@ -25,6 +27,34 @@ void TLabel::SetCaption(const std::string& Caption) {
     FCaption = FromAnsi(Caption);
     AdjustBounds();
     update();
+}
+
+// The lines before the last are kept as they wrap; the last takes what it can of the rest.
+void TLabel::SetCaptionInLines(const std::string& Caption, int Lines) {
+    const QString Text = FromAnsi(Caption);
+    QTextLayout Layout(Text, font());
+    QTextOption Wrapping;
+    Wrapping.setWrapMode(QTextOption::WordWrap);
+    Layout.setTextOption(Wrapping);
+    Layout.beginLayout();
+    int Kept = 0;
+    bool More = false;
+    for (int Line = 0; Line < Lines; ++Line) {
+        QTextLine Laid = Layout.createLine();
+        if (!Laid.isValid())
+            break;
+        Laid.setLineWidth(width());
+        if (Line < Lines - 1)
+            Kept = Laid.textStart() + Laid.textLength();
+        More = Laid.textStart() + Laid.textLength() < Text.size();
+    }
+    Layout.endLayout();
+    if (!More) {
+        SetCaption(Caption);
+        return;
+    }
+    const QString Rest = QFontMetrics(font()).elidedText(Text.mid(Kept), Qt::ElideRight, width());
+    SetCaption(ToAnsi(Text.left(Kept) + Rest));
 }
 
 void TLabel::SetAlignment(Qt::Alignment Alignment) {

@@ -19,6 +19,10 @@ public:
     explicit TLabel(QWidget* Parent = nullptr);
 
     void SetCaption(const std::string& Caption);
+    // Sets Caption, word-wrapped at the label's width; a caption that takes more than Lines
+    // lines there is cut to them, its last line ending in an ellipsis. The caption kept is the
+    // text drawn.
+    void SetCaptionInLines(const std::string& Caption, int Lines);
     QString Caption() const { return FCaption; }
     // Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight.
     void SetAlignment(Qt::Alignment Alignment);

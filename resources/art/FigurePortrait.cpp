@@ -688,7 +688,7 @@ TFigurePortrait::TKind TFigurePortrait::KindOf(const IFigure& Figure) {
     return Figure.GetNumber().starts_with('T') ? TKind::Titan : TKind::Warrior;
 }
 
-QImage TFigurePortrait::Draw(const IFigure& Figure, const QSize& Size) {
+QImage TFigurePortrait::Draw(const IFigure& Figure, const QSize& Size, bool Numbered) {
     const QString Number = FromAnsi(Figure.GetNumber());
     SeedFrom(Number);
     const TFactionPalette& Palette = PaletteOf(Figure);
@@ -740,6 +740,7 @@ QImage TFigurePortrait::Draw(const IFigure& Figure, const QSize& Size) {
     }
     Painter.restore();
     PaintVignetteAndFrame(Painter, Size);
-    PaintNumber(Painter, Size, Number);
+    if (Numbered)
+        PaintNumber(Painter, Size, Number);
     return Picture;
 }

@@ -14,5 +14,6 @@ public:
     enum class TKind { Warrior, Archer, Caster, Mounted, Castle, Dragon, Engine, Monster, Titan };
 
     static TKind KindOf(const IFigure& Figure);
-    static QImage Draw(const IFigure& Figure, const QSize& Size);
+    // The figure's photograph, with its number in the corner when Numbered.
+    static QImage Draw(const IFigure& Figure, const QSize& Size, bool Numbered = true);
 };

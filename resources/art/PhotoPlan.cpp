@@ -5,6 +5,7 @@
 #include "platform/system/AnsiString.h"
 
 #include <QHash>
+#include <QSet>
 
 TPhotoPlan::TPhotoPlan(const std::vector<IFigurePtr>& Figures,
                        const std::set<std::string>& LeftOut) {
@@ -12,6 +13,7 @@ TPhotoPlan::TPhotoPlan(const std::vector<IFigurePtr>& Figures,
     for (const IFigurePtr& Figure : Figures)
         if (HasOwnPhotograph(*Figure))
             Candidates.insert(PhotoName(Figure->GetNumber(), Figure->GetKind()), Figure.get());
+    QSet<const IFigure*> Shared;
     for (const IFigurePtr& Figure : Figures) {
         const QString Name = PhotoName(Figure->GetNumber(), Figure->GetKind());
         if (Candidates.value(Name) != Figure.get())
@@ -28,7 +30,10 @@ TPhotoPlan::TPhotoPlan(const std::vector<IFigurePtr>& Figures,
             throw Exception("Figure " + Figure->GetNumber() +
                             " has no photograph and no sculpt with one");
         FMissing.push_back(Figure->GetNumber());
+        Shared.insert(Original);
     }
+    for (TPhoto& Photo : FPhotos)
+        Photo.Numbered = !Shared.contains(Photo.Figure.get());
 }
 
 QString TPhotoPlan::PhotoName(const std::string& Number, TFigureKind Kind) {

@@ -14,6 +14,9 @@ struct TPhoto {
     IFigurePtr Figure;
     QString Name; // resource name in capitals, "R001_JPG"
     QSize Size;
+    // With the figure's number drawn in; never on a sculpt's photograph that another figure
+    // shows in place of its own, where the number would name the other figure.
+    bool Numbered = true;
 };
 
 // Decides which figures get a photograph, under which name and at which size. Each photograph is

@@ -60,7 +60,8 @@ void DrawAtDensity(TArtWriter& Writer, const TPhotoPlan& Plan, int Density, cons
     TIconArt().Draw(Writer);
     TTreasureArt().Draw(Writer);
     for (const TPhoto& Photo : Plan.Photos())
-        Writer.AddJpeg(Photo.Name, TFigurePortrait::Draw(*Photo.Figure, Photo.Size));
+        Writer.AddJpeg(Photo.Name,
+                       TFigurePortrait::Draw(*Photo.Figure, Photo.Size, Photo.Numbered));
     TContactSheet::Save(
         Writer.PicturesAt(Density),
         Folder.filePath("contact_sheet" + TArtWriter::DensitySuffix(Density) + ".png"));

@@ -2,6 +2,9 @@
 
 #include "MasterFigures.h"
 
+#include <QImage>
+#include <QRect>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,4 +64,19 @@ TEST(FigurePortrait, DependsOnTheFigureAlone) {
     const QImage First = TFigurePortrait::Draw(*Figure, PhotoSize);
     TFigurePortrait::Draw(*Entry(R"(<fig num="V001" name="Red Dragon"/>)"), QSize(153, 120));
     EXPECT_EQ(TFigurePortrait::Draw(*Figure, PhotoSize), First);
+}
+
+// Unnumbered, the photograph is the same but for its bottom-right corner, where the number goes.
+TEST(FigurePortrait, LeavesTheNumberOutWhenAsked) {
+    const IFigurePtr Figure = Entry(R"(<fig num="L016" faction="Draconum"/>)");
+    const QImage Numbered = TFigurePortrait::Draw(*Figure, PhotoSize);
+    const QImage Bare = TFigurePortrait::Draw(*Figure, PhotoSize, false);
+    QRect Differs;
+    for (int Y = 0; Y < PhotoSize.height(); ++Y)
+        for (int X = 0; X < PhotoSize.width(); ++X)
+            if (Numbered.pixel(X, Y) != Bare.pixel(X, Y))
+                Differs |= QRect(X, Y, 1, 1);
+    ASSERT_FALSE(Differs.isNull());
+    EXPECT_GE(Differs.left(), PhotoSize.width() / 2);
+    EXPECT_GE(Differs.top(), PhotoSize.height() * 3 / 4);
 }

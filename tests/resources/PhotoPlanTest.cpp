@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +99,19 @@ TEST(PhotoPlanTest, ChildElementsNameAndFallBack) {
     const TPhotoPlan Plan(All, {"R003"});
     EXPECT_EQ(PhotoNames(Plan), QStringList({"R001_JPG", "R002_JPG"}));
     EXPECT_EQ(Plan.Missing(), std::vector<std::string>{"R003"});
+}
+
+// A sculpt's photograph that a figure left out shows in place of its own names no figure; every
+// other photograph carries its figure's number.
+TEST(PhotoPlanTest, OnlyAPhotographShownForOneFigureIsNumbered) {
+    const TPhotoPlan Plan(Figures({"L016", "L017", "L018/L016", "R001", "R002/R001"}), {"L018"});
+    std::vector<std::pair<QString, bool>> Numbered;
+    for (const TPhoto& Photo : Plan.Photos())
+        Numbered.emplace_back(Photo.Name, Photo.Numbered);
+    EXPECT_EQ(
+        Numbered,
+        (std::vector<std::pair<QString, bool>>{
+            {"L016_JPG", false}, {"L017_JPG", true}, {"R001_JPG", true}, {"R002_JPG", true}}));
 }
 
 TEST(PhotoPlanTest, SizesStayWithinThePhotographFrame) {

@@ -89,6 +89,19 @@ TEST_F(TvrCard, DumpNamesControlsAndPlacesThemOnTheCard) {
     EXPECT_EQ(ControlNamed(Cards[1], "DialRow0.Cell0.CellImage")["visible"].toBool(), false);
 }
 
+// A click's abilities that do not fit their two lines end in an ellipsis, as drawn: no cut word
+// reads as an ability's name.
+TEST_F(TvrCard, AClicksAbilitiesCutToTwoLinesEndInAnEllipsis) {
+    const TToolRun Run = RunTvrCard(FFolder, {"dump", "W038"});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    const QJsonObject Card = JsonLines(Run.Out).at(0);
+    const QString Cut = ControlNamed(Card, "DialRow0.AbilityText")["text"].toString();
+    EXPECT_TRUE(Cut.startsWith("Magic Blast, Magic Enhancement, Magic")) << Cut.toStdString();
+    EXPECT_TRUE(Cut.endsWith(QChar(0x2026))) << Cut.toStdString();
+    EXPECT_EQ(ControlNamed(Card, "DialRow4.AbilityText")["text"].toString(),
+              "Magic Blast, Magic Immunity");
+}
+
 TEST_F(TvrCard, ViewShowsTheChosenPartOfAMultiBaseFigure) {
     const TToolRun Run = RunTvrCard(FFolder, {"dump", "V001", "R001", "--view", "left"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;

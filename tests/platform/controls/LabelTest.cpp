@@ -77,6 +77,27 @@ TEST_F(Label, AWrappedLabelGrowsToItsLinesInItsWidth) {
     EXPECT_EQ(Caption.height(), 2 * LineHeight());
 }
 
+// A caption kept to its lines: one that fits stays as it is; a longer one ends its last line in
+// an ellipsis, which the caption holds as it is drawn.
+TEST_F(Label, KeepsACaptionToItsLinesWithAnEllipsis) {
+    Caption.SetWordWrap(true);
+    Caption.SetAutoSize(false);
+    Caption.resize(130, 10);
+    const std::string Fits = "Magic Blast, Magic Immunity";
+    Caption.SetCaptionInLines(Fits, 2);
+    EXPECT_EQ(Caption.Caption().toStdString(), Fits);
+
+    Caption.SetCaptionInLines("Magic Blast, Magic Enhancement, Magic Immunity, Flame Lightning", 2);
+    const QString Shown = Caption.Caption();
+    EXPECT_TRUE(Shown.startsWith("Magic Blast, Magic")) << Shown.toStdString();
+    EXPECT_TRUE(Shown.endsWith(QChar(0x2026))) << Shown.toStdString();
+    EXPECT_EQ(Caption.MeasuredHeight(130), 2 * LineHeight());
+
+    Caption.SetCaptionInLines("Magic Blast, Magic Enhancement", 1);
+    EXPECT_TRUE(Caption.Caption().endsWith(QChar(0x2026)));
+    EXPECT_EQ(Caption.MeasuredHeight(130), LineHeight());
+}
+
 TEST_F(Label, FillsItselfUnlessTransparent) {
     Caption.SetAutoSize(false);
     Caption.SetColor(Qt::white);
