@@ -333,7 +333,8 @@ TEST_F(FigureDial, FiguresOfSeveralBasesHaveNoDamageSkull) {
     }
 }
 
-// Each click's abilities, alphabetical, beside its row and at most two lines high.
+// Each click's abilities, alphabetical, beside its row and at most two lines high; those that
+// take more end their second line in an ellipsis.
 TEST_F(FigureDial, AbilityTextsTakeAtMostTwoLines) {
     const auto Document = ParseXmlText(
         "<fig num=\"R011\" name=\"Sage\">" + Click(0) + Click(1, R"(charge="true")") +
@@ -347,15 +348,18 @@ TEST_F(FigureDial, AbilityTextsTakeAtMostTwoLines) {
     for (int Row = 0; Row < 3; ++Row) {
         EXPECT_FALSE(AbilityText(Row).isHidden()) << Row;
         EXPECT_EQ(AbilityText(Row).width(), Width) << Row;
-        EXPECT_EQ(AbilityText(Row).Caption().toStdString(),
-                  StatSetToText(Sage->GetClickAbilities(Row)));
     }
+    EXPECT_EQ(AbilityText(0).Caption(), "");
     EXPECT_EQ(AbilityText(1).Caption(), "Charge");
+    const QString Cut = AbilityText(2).Caption();
+    const QString Whole = QString::fromStdString(StatSetToText(Sage->GetClickAbilities(2)));
+    EXPECT_TRUE(Cut.endsWith(QChar(0x2026))) << Cut.toStdString();
+    EXPECT_TRUE(Whole.startsWith(Cut.chopped(1))) << Cut.toStdString();
     const int Line = AbilityText(1).height();
     EXPECT_GT(Line, 0);
     EXPECT_EQ(AbilityText(0).height(), Line);
-    EXPECT_GT(AbilityText(2).MeasuredHeight(Width), 2 * Line);
     EXPECT_EQ(AbilityText(2).height(), 2 * Line);
+    EXPECT_EQ(AbilityText(2).MeasuredHeight(Width), 2 * Line);
     EXPECT_TRUE(AbilityText(3).isHidden());
 }
 
