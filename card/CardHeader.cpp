@@ -57,7 +57,8 @@ std::string Trimmed(const std::string& Text) {
 
 } // namespace
 
-TCardHeader::TCardHeader(QWidget& Panel) {
+TCardHeader::TCardHeader(QWidget& Panel, TPlayerPhotographs& Photographs)
+    : FPhotographs(Photographs) {
     FPhotograph = NewImage(&Panel, "ImgFigure", {24, 72, 153, 153}, true);
     FFaction = NewImage(&Panel, "ImgFaction", {8, 8, 65, 65}, true);
     FExpansion = NewImage(&Panel, "ImgExpansion", {ExpansionAt, IconSize});
@@ -78,6 +79,7 @@ std::array<QWidget*, 7> TCardHeader::HiddenWhenEmpty() const {
 void TCardHeader::Hide() {
     for (QWidget* Control : HiddenWhenEmpty())
         Control->hide();
+    FAwaitedPhotograph.clear();
 }
 
 void TCardHeader::ClearPoints() {
@@ -92,8 +94,9 @@ std::exception_ptr TCardHeader::Fill(const IFigure& Figure, const IFigure& Shown
     for (QWidget* Control : HiddenWhenEmpty())
         Control->show();
     std::exception_ptr PhotographError;
+    FAwaitedPhotograph.clear();
     try {
-        LoadFigurePicture(*FPhotograph, Figure);
+        FAwaitedPhotograph = LoadFigurePicture(*FPhotograph, Figure, FPhotographs);
     } catch (const Exception&) {
         PhotographError = std::current_exception();
     }

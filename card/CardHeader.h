@@ -2,19 +2,23 @@
 
 #include "data/FigureDef.h"
 
+#include <QString>
+
 #include <array>
 #include <exception>
 
 class QWidget;
 class TImage;
 class TLabel;
+class TPlayerPhotographs;
 
 // The top of a card: the photograph, the faction and expansion icons, the rank's stars, the
 // number and the points, the range with its arrow, and a warrior's front arc.
 class TCardHeader {
 public:
-    // Makes the parts on Panel, each at its place.
-    explicit TCardHeader(QWidget& Panel);
+    // Makes the parts on Panel, each at its place; the player's photographs come from
+    // Photographs.
+    TCardHeader(QWidget& Panel, TPlayerPhotographs& Photographs);
 
     // Hides every part but the points and the arc.
     void Hide();
@@ -23,6 +27,9 @@ public:
     // show. A bad photograph in the pics folder costs the header nothing else: its error is
     // returned once the header is filled (see LoadFigurePicture).
     std::exception_ptr Fill(const IFigure& Figure, const IFigure& Shown);
+    // The pics file whose photograph was still being decoded when the header was last filled:
+    // the carried photograph stands in for it. Empty when none.
+    const QString& AwaitedPhotograph() const { return FAwaitedPhotograph; }
     // The lower edge of the photograph.
     int PhotographBottom() const;
 
@@ -36,6 +43,8 @@ private:
     void ShowRange(const IFigure& Shown);
     void ShowArc(const IFigure& Shown);
 
+    TPlayerPhotographs& FPhotographs;
+    QString FAwaitedPhotograph;
     TImage* FPhotograph;
     TImage* FFaction;
     TImage* FExpansion;

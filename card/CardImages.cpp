@@ -1,19 +1,17 @@
 #include "card/CardImages.h"
 
 #include "card/PictureCache.h"
+#include "card/PlayerPhotographs.h"
 
 #include "data/Exceptions.h"
 #include "data/FigureNumber.h"
-#include "data/FileText.h"
 #include "data/PlayerFolders.h"
 #include "platform/controls/Image.h"
 #include "platform/system/AnsiString.h"
-#include "platform/system/JpegFrame.h"
 #include "platform/system/Resources.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QStringList>
 #include <QWidget>
@@ -26,12 +24,6 @@ namespace {
 
 // Stands in for every picture the executable does not carry.
 const std::string Substitute = "INA_JPG";
-
-// A player's photograph beyond this on either side is refused before it is decoded: a card
-// shows 153 x 153 pixels of it, and a file that claims 30,000 x 30,000 would ask for 3.6 GB.
-constexpr int LargestPhotograph = 4096;
-// Such a photograph, stored as a JPEG of the best quality, takes a few megabytes.
-constexpr TReadLimit PhotographLimit{16 << 20, "a photograph takes"};
 
 // The density of the pictures UsePictureScale asked for.
 int ChosenDensity = 1;
@@ -141,33 +133,6 @@ QString PicsFileOf(const std::string& Number) {
     return File.isEmpty() ? QString() : Folder + "/" + File;
 }
 
-// The whole file, as the data layer reads every file of the player's. Its name holds only the
-// figure number's characters, which read the same in either code page.
-QByteArray FileBytes(const QString& Path) {
-    return QByteArray::fromStdString(
-        LoadFileText(QFile::encodeName(Path).toStdString(), PhotographLimit));
-}
-
-std::string SizeText(QSize Size) {
-    return std::to_string(Size.width()) + " x " + std::to_string(Size.height());
-}
-
-// A file of the player's is looked at before the decoder gets it (see TJpegFrame).
-QImage FilePicture(const QString& Path) {
-    const std::string Name = ToAnsi(Path);
-    const QByteArray Bytes = FileBytes(Path);
-    const std::optional<TJpegFrame> Frame = ReadJpegFrame(Bytes);
-    if (!Frame)
-        throw EInvalidGraphic("Invalid JPG picture in " + Name);
-    if (Frame->Size.width() > LargestPhotograph || Frame->Size.height() > LargestPhotograph)
-        throw EInvalidGraphic("Oversized JPG picture in " + Name + ": " + SizeText(Frame->Size) +
-                              " pixels, at most " +
-                              SizeText({LargestPhotograph, LargestPhotograph}));
-    if (!Frame->Complete)
-        throw EInvalidGraphic("Incomplete JPG picture in " + Name);
-    return Decoded(Bytes, "JPG", Name);
-}
-
 // The figure's photograph as the executable carries it, failing that its sculpt's or base
 // figure's; Image is hidden when neither exists.
 void LoadBuiltInPicture(TImage& Image, const IFigure& Figure) {
@@ -175,6 +140,16 @@ void LoadBuiltInPicture(TImage& Image, const IFigure& Figure) {
         return;
     if (const std::string Sculpt = Figure.GetSculptOrBaseNumber(); !Sculpt.empty())
         LoadImageResource(Image, PictureResourceName(Sculpt, Figure.GetKind()));
+}
+
+// While the player's photograph decodes, the carried one stands in, in the bounds and the
+// visibility that the player's will have.
+void LoadStandIn(TImage& Image, const IFigure& Figure) {
+    const QSize Bounds = Image.size();
+    const bool Visible = !Image.isHidden();
+    LoadBuiltInPicture(Image, Figure);
+    Image.resize(Bounds);
+    Image.setVisible(Visible);
 }
 
 } // namespace
@@ -234,17 +209,24 @@ void ShowInFront(QWidget& Control, bool Visible) {
         Control.raise();
 }
 
-void LoadFigurePicture(TImage& Image, const IFigure& Figure) {
+QString LoadFigurePicture(TImage& Image, const IFigure& Figure, TPlayerPhotographs& Photographs) {
     const QString File = PicsFileOf(Figure.GetNumber());
     if (File.isEmpty()) {
         LoadBuiltInPicture(Image, Figure);
-        return;
+        return {};
     }
+    std::optional<QImage> Photograph;
     try {
-        Image.SetPicture(FilePicture(File), ToAnsi(File));
+        Photograph = Photographs.Find(File);
     } catch (const Exception&) {
         // The card shows what it would without the file; the error still says what is wrong.
         LoadBuiltInPicture(Image, Figure);
         throw;
     }
+    if (!Photograph) {
+        LoadStandIn(Image, Figure);
+        return File;
+    }
+    Image.SetPicture(*Photograph, ToAnsi(File));
+    return {};
 }

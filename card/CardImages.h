@@ -7,8 +7,10 @@
 
 #include <string>
 
+class QString;
 class QWidget;
 class TImage;
+class TPlayerPhotographs;
 
 // Finding the card's pictures by name: resources of the executable (names compared without
 // regard to case) and the photographs of the pics folder.
@@ -47,10 +49,13 @@ bool LoadImageResourcePart(TImage& Image, const std::string& Name, QSize Largest
 void ShowInFront(QWidget& Control, bool Visible);
 
 // Puts Figure's photograph into Image. A file pics/NUMBER.jpg of the first settings folder that
-// has a pics folder (see PlayerFolders), folder and file named without regard to case, comes first
-// and leaves Image's size and visibility as they are. Otherwise the figure's picture resource,
-// failing that its sculpt's or base figure's; when neither exists Image is hidden. A file that is
-// no complete JPEG picture of at most 4096 x 4096 pixels raises EInvalidGraphic, and one that
-// cannot be read (a folder, a pipe) EFOpenError, each naming the file; Image then has the picture
+// has a pics folder (see PlayerFolders), folder and file named without regard to case, comes
+// first, as Photographs decode it, and leaves Image's size and visibility as they are. Otherwise
+// the figure's picture resource, failing that its sculpt's or base figure's; when neither exists
+// Image is hidden.
+// While the file's photograph is still being decoded, Image shows the picture it would have
+// without the file, at its present size and visibility, and the file's name ("pics/R003.jpg") is
+// returned: once Photographs say it is decoded, a call again shows it. Otherwise the result is
+// empty. A bad file raises its error (see TPlayerPhotographs::Find), and Image then has the picture
 // it would have without the file.
-void LoadFigurePicture(TImage& Image, const IFigure& Figure);
+QString LoadFigurePicture(TImage& Image, const IFigure& Figure, TPlayerPhotographs& Photographs);

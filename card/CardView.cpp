@@ -44,7 +44,8 @@ constexpr int ScrollMargin = 4;
 
 } // namespace
 
-TCardView::TCardView(QWidget& Window, bool ShowTips, QSize LargestCard) {
+TCardView::TCardView(QWidget& Window, bool ShowTips, QSize LargestCard,
+                     TPlayerPhotographs& Photographs) {
     FViewport = NewNamed<TPanel>(&Window, "Panel1");
     FCard = NewNamed<TPanel>(FViewport, "pnFigureStats");
     FCard->setGeometry(CardDesignBounds);
@@ -56,7 +57,7 @@ TCardView::TCardView(QWidget& Window, bool ShowTips, QSize LargestCard) {
     };
     FBackground = NewNamed<TImage>(FCard, "imgBackground");
     FBackground->OnMouseMove = PointerHandler();
-    FHeader = std::make_unique<TCardHeader>(*FCard);
+    FHeader = std::make_unique<TCardHeader>(*FCard, Photographs);
     CreateStatHeadings();
     CreateViewButtons();
     FTips = std::make_unique<TCardTips>(*FCard, ShowTips);
@@ -213,6 +214,10 @@ void TCardView::Fill(const IFigurePtr& Figure, const IFigurePtr& Shown) {
     FTips->ShowOrHide();
     if (PhotographError)
         std::rethrow_exception(PhotographError);
+}
+
+const QString& TCardView::AwaitedPhotograph() const {
+    return FHeader->AwaitedPhotograph();
 }
 
 // Returns the lowest edge the dial or the chest's tables reach.

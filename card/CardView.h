@@ -4,6 +4,7 @@
 #include "platform/controls/Control.h"
 
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -18,6 +19,7 @@ class TFigureDrawManager;
 class THeroMarkers;
 class TImage;
 class TPanel;
+class TPlayerPhotographs;
 class TScrollBar;
 class TSpeedButton;
 class TTrapDrawManager;
@@ -32,8 +34,8 @@ class TCardView {
 public:
     // Makes the viewport on Window and the card in it; ShowTips is the command line's tips
     // switch. The card is never larger than LargestCard: its background keeps no more of its
-    // picture.
-    TCardView(QWidget& Window, bool ShowTips, QSize LargestCard);
+    // picture. The player's photographs come from Photographs.
+    TCardView(QWidget& Window, bool ShowTips, QSize LargestCard, TPlayerPhotographs& Photographs);
     ~TCardView();
     TCardView(const TCardView&) = delete;
     TCardView& operator=(const TCardView&) = delete;
@@ -63,6 +65,8 @@ public:
     // photograph in the pics folder costs the card nothing else: its error is raised once the
     // card is filled to the end.
     void Fill(const IFigurePtr& Figure, const IFigurePtr& Shown);
+    // The pics file whose photograph the card waits for (see TCardHeader::AwaitedPhotograph).
+    const QString& AwaitedPhotograph() const;
     // Writes BaseFigure's tips block and the ability texts of Figure, the part of BaseFigure on
     // show, and fits the card into its viewport.
     void Arrange(const IFigurePtr& BaseFigure, const IFigurePtr& Figure);

@@ -4,6 +4,7 @@
 #include "card/CardView.h"
 #include "card/IdleDrawQueue.h"
 #include "card/NamedControl.h"
+#include "card/PlayerPhotographs.h"
 #include "card/StatsGrid.h"
 #include "data/ConfigDef.h"
 #include "data/FigListMaster.h"
@@ -44,7 +45,9 @@ bool TipsSwitchedOn() {
 }
 
 TformFigureStats::TformFigureStats(QWidget* Owner, TLayout Layout, bool ShowTips)
-    : QWidget(Owner, Qt::Window) {
+    : QWidget(Owner, Qt::Window), FPhotographs(std::make_unique<TPlayerPhotographs>()) {
+    connect(FPhotographs.get(), &TPlayerPhotographs::Decoded, this,
+            &TformFigureStats::PhotographDecoded);
     setObjectName("formFigureStats");
     setWindowTitle(Title);
     setFont(FormFont(11));
@@ -119,7 +122,7 @@ void TformFigureStats::RemoveStatsPanel() {
 void TformFigureStats::CreateCardView(TLayout Layout, bool ShowTips) {
     const QSize LargestCard(Layout == TLayout::CardAlone ? CardPanelWidth : QWIDGETSIZE_MAX,
                             QWIDGETSIZE_MAX);
-    FCardView = std::make_unique<TCardView>(*this, ShowTips, LargestCard);
+    FCardView = std::make_unique<TCardView>(*this, ShowTips, LargestCard, *FPhotographs);
     FCardView->OnPointAt = [this](int Tag) {
         if (FAbilities)
             FAbilities->PointAt(Tag);
@@ -202,6 +205,14 @@ void TformFigureStats::hideEvent(QHideEvent* Event) {
 }
 
 // ---- Figures ----
+
+const QString& TformFigureStats::AwaitedPhotograph() const {
+    return FCardView->AwaitedPhotograph();
+}
+
+void TformFigureStats::WaitForPhotographs() {
+    FPhotographs->Wait();
+}
 
 void TformFigureStats::QueueFigure(const IFigurePtr& Figure) {
     FIdleDrawing->Queue(Figure);

@@ -15,6 +15,7 @@ class TAbilitiesPanel;
 class TCardView;
 class TIdleDrawQueue;
 class TPanel;
+class TPlayerPhotographs;
 class TSplitter;
 class TStringGrid;
 
@@ -22,7 +23,8 @@ class TStringGrid;
 // statistics panel: the grid of the figure's other values above the special-abilities reference.
 // A new window shows the master list's first figure. Drawing a figure is costly, so a caller that
 // changes figures quickly queues them: the last one is drawn once the program has been idle
-// 200 ms.
+// 200 ms. A photograph of the player's is decoded meanwhile, while the card shows the carried
+// one: its owner fills the card again once it is decoded.
 class TformFigureStats : public QWidget {
     Q_OBJECT
 
@@ -48,6 +50,14 @@ public:
     // The figure whose values the card shows: the chosen part of a multi-base figure.
     const IFigurePtr& ShownFigure() const { return FShownFigure; }
 
+    // The pics file whose photograph was still being decoded when the card was last filled, so
+    // that the carried photograph stands in for it; empty when none. Once PhotographDecoded
+    // names the file, filling the card again shows it.
+    const QString& AwaitedPhotograph() const;
+    // Blocks until every photograph asked for is decoded, for a caller that has nothing else to
+    // do meanwhile.
+    void WaitForPhotographs();
+
     // The card alone, as the saver and a picture of it show it: the statistics panel and its
     // splitter go for good, and the window keeps the card panel's design width, whatever width
     // the statistics panel was given.
@@ -59,6 +69,10 @@ public:
     // The window of the largest card alone: the card panel's design width, the height of the
     // longest figure's card (T102).
     static constexpr QSize LargestCardAlone{506, 652};
+
+signals:
+    // The photograph of the pics file File is decoded, or refused by the decoder.
+    void PhotographDecoded(const QString& File);
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
@@ -87,6 +101,8 @@ private:
     TSplitter* FSplitter1 = nullptr;
     TStringGrid* sgStats = nullptr;
     std::unique_ptr<TAbilitiesPanel> FAbilities;
+    // Before the card, whose fills ask it.
+    std::unique_ptr<TPlayerPhotographs> FPhotographs;
     std::unique_ptr<TCardView> FCardView;
     std::unique_ptr<TIdleDrawQueue> FIdleDrawing;
 

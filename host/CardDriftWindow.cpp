@@ -152,6 +152,11 @@ TSaverCardRef TCardDriftWindow::CreateCard() {
     PlaceCardWindow(Window);
     // A card showing up must not look like another program taking over.
     Window.setAttribute(Qt::WA_ShowWithoutActivating);
+    // The shown card shows its picture anew when it drew itself again.
+    Card->OnRedraw = [this, &Redrawn = *Card] {
+        if (FCurrentCard.get() == &Redrawn)
+            ShowCard(Redrawn);
+    };
     return Card;
 }
 

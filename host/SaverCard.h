@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // How the cards of a run are drawn: at Scale device pixels per design pixel on a display of
@@ -32,6 +33,10 @@ public:
     // Draws the figure when the program is next idle, so a hidden card is ready when shown; an
     // error is reported the same way.
     virtual void QueueFigure(int FigureIndex) = 0;
+
+    // The card was drawn again by itself: a photograph of the player's, decoded meanwhile, took
+    // the place of the carried one.
+    std::function<void()> OnRedraw;
 };
 
 // Releases a card the way a window releases itself: off the screen at once (a card still shown

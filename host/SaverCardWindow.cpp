@@ -24,6 +24,8 @@ TSaverCardWindow::TSaverCardWindow(std::shared_ptr<TformFigureStats> Card, const
     FQueueTimer.setSingleShot(true);
     FQueueTimer.setInterval(TIdleDrawQueue::IdleDrawAfter);
     connect(&FQueueTimer, &QTimer::timeout, this, &TSaverCardWindow::DrawQueued);
+    connect(FCard.get(), &TformFigureStats::PhotographDecoded, this,
+            &TSaverCardWindow::DrawWithPhotograph);
 }
 
 void TSaverCardWindow::ShowFigure(int FigureIndex, bool Force) {
@@ -41,6 +43,14 @@ void TSaverCardWindow::QueueFigure(int FigureIndex) {
 void TSaverCardWindow::DrawQueued() {
     if (FQueued != FFigure)
         Draw(FQueued);
+}
+
+void TSaverCardWindow::DrawWithPhotograph(const QString& File) {
+    if (File != FAwaitedPhotograph)
+        return;
+    Draw(FFigure);
+    if (OnRedraw)
+        OnRedraw();
 }
 
 // The saver goes on whatever a figure's card meets.
@@ -62,6 +72,7 @@ void TSaverCardWindow::Fill(const IFigurePtr& Figure) {
 }
 
 void TSaverCardWindow::TakePicture() {
+    FAwaitedPhotograph = FCard->AwaitedPhotograph();
     FPicture = DrawCardPicture(*FCard, FLook.Scale, FLook.Caption);
     FPicture.setDevicePixelRatio(FLook.DeviceRatio);
     setWindowTitle(FCard->windowTitle());

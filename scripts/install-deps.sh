@@ -8,7 +8,7 @@ set -euo pipefail
 # cpack's Debian generator finds the libraries the package depends on with file and dpkg-shlibdeps.
 package_build=(
     cmake ninja-build g++
-    qt6-base-dev libpugixml-dev libx11-dev libfontconfig-dev nlohmann-json3-dev
+    qt6-base-dev libjpeg62-turbo-dev libpugixml-dev libx11-dev libfontconfig-dev nlohmann-json3-dev
     libwayland-dev libwayland-bin wayland-protocols
     dpkg-dev file
 )

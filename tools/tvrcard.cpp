@@ -135,11 +135,21 @@ bool WaitForShownFigure(const TformFigureStats& Card, const IFigurePtr& Wanted) 
     return Card.ShownFigure() == Wanted;
 }
 
+// The card shows the carried photograph while the player's one is decoded: a tool waits for it
+// and fills the card again, the same part on show.
+void ShowPlayersPhotograph(TformFigureStats& Card, const IFigurePtr& Figure) {
+    if (Card.AwaitedPhotograph().isEmpty())
+        return;
+    Card.WaitForPhotographs();
+    Card.ShowFigure(Figure, true);
+}
+
 // Shows Figure as the saver does and, for a multi-base figure, the part the view asks for; false
 // when the figure has no views (it is no multi-base figure).
 bool ShowOnCard(TformFigureStats& Card, const IFigurePtr& Figure,
                 const std::optional<std::string>& View) {
     Card.ShowFigure(Figure, false);
+    ShowPlayersPhotograph(Card, Figure);
     if (!View)
         return true;
     auto& Button = Child<TSpeedButton>(Card, View->c_str());

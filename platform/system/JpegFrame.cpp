@@ -79,7 +79,9 @@ std::optional<TJpegFrame> ReadJpegFrame(const QByteArray& Bytes) {
         if (StartsFrame(Marker))
             Frame.Size = QSize(WordAt(Bytes, At + 5), WordAt(Bytes, At + 3));
         At += Length;
-        if (Marker == StartOfScan)
+        if (Marker == StartOfScan) {
+            ++Frame.Scans;
             At = EndOfEntropyData(Bytes, At);
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "card/CardImages.h"
 
+#include "card/PlayerPhotographs.h"
 #include "data/Exceptions.h"
 #include "data/FigureDef.h"
 #include "data/XmlTree.h"
@@ -7,10 +8,13 @@
 #include "tests/data/CurrentFolder.h"
 #include "tests/data/TempFolder.h"
 #include "tests/platform/JpegClaim.h"
+#include "tests/platform/JpegScans.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,12 +35,18 @@ IFigurePtr FigureFrom(const std::string& EntryText) {
     return NewFigure(FirstChild(Document->Node()));
 }
 
-// The bytes of a picture of Size in Format.
-std::string PictureOf(QSize Size, const char* Format) {
+// A picture of Size, a line of colours across a plain ground.
+QImage Pattern(QSize Size) {
     QImage Picture(Size, QImage::Format_RGB32);
     Picture.fill(Qt::darkCyan);
     for (int X = 0; X < Size.width(); ++X)
         Picture.setPixel(X, X % Size.height(), qRgb(X * 37 % 256, X * 11 % 256, 0));
+    return Picture;
+}
+
+// The bytes of a picture of Size in Format.
+std::string PictureOf(QSize Size, const char* Format) {
+    const QImage Picture = Pattern(Size);
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
@@ -163,10 +173,18 @@ TEST_F(ImageControl, ShowInFrontRaisesOnlyWhenShowing) {
 // A figure's photograph, looked for in a pics folder below a current directory of the test's own.
 class FigurePicture : public ImageControl {
 protected:
-    void Load(const std::string& Entry) { LoadFigurePicture(Image, *FigureFrom(Entry)); }
+    // Loads the figure's photograph as a tool does, waiting for a file's to be decoded.
+    void Load(const std::string& Entry) {
+        const IFigurePtr Figure = FigureFrom(Entry);
+        if (LoadFigurePicture(Image, *Figure, Photographs).isEmpty())
+            return;
+        Photographs.Wait();
+        LoadFigurePicture(Image, *Figure, Photographs);
+    }
 
     TTempFolder Folder;
     TCurrentFolder Current{Folder.Folder()};
+    TPlayerPhotographs Photographs;
 };
 
 TEST_F(FigurePicture, ComesFromTheResourceOfItsNumber) {
@@ -186,6 +204,31 @@ TEST_F(FigurePicture, AFileInThePicsFolderComesFirst) {
     EXPECT_EQ(Image.Picture().size(), QSize(40, 30));
     EXPECT_EQ(Image.geometry(), QRect(24, 72, 153, 153));
     EXPECT_TRUE(Image.isHidden());
+}
+
+// The file is decoded on a thread of its own. Meanwhile the carried photograph stands in, in the
+// bounds the file's will take, and the file is named as awaited; once its decode is done, the
+// next load shows it.
+TEST_F(FigurePicture, WhileAFileIsDecodedTheCarriedPhotographStandsIn) {
+    Folder.Write("pics/R003.jpg", JpegOf({40, 30}));
+    Image.setGeometry(24, 72, 153, 153);
+    const IFigurePtr Figure = FigureFrom(R"(<fig num="R003"/>)");
+    QEventLoop Loop;
+    QString Decoded;
+    QObject::connect(&Photographs, &TPlayerPhotographs::Decoded, &Loop, [&](const QString& File) {
+        Decoded = File;
+        Loop.quit();
+    });
+    EXPECT_EQ(LoadFigurePicture(Image, *Figure, Photographs), "pics/R003.jpg");
+    EXPECT_EQ(Image.PictureName(), "R003_jpg");
+    EXPECT_EQ(Image.geometry(), QRect(24, 72, 153, 153));
+    QTimer::singleShot(10000, &Loop, &QEventLoop::quit);
+    Loop.exec();
+    EXPECT_EQ(Decoded, "pics/R003.jpg");
+    EXPECT_EQ(LoadFigurePicture(Image, *Figure, Photographs), "");
+    EXPECT_EQ(Image.PictureName(), "pics/R003.jpg");
+    EXPECT_EQ(Image.Picture().size(), QSize(40, 30));
+    EXPECT_EQ(Image.geometry(), QRect(24, 72, 153, 153));
 }
 
 TEST_F(FigurePicture, TheFilesNameMayBeSpeltInAnyCase) {
@@ -218,6 +261,19 @@ TEST_F(FigurePicture, APhotographOfUpTo4096PixelsASideIsTaken) {
         EXPECT_THAT([&] { Load(R"(<fig num="R003"/>)"); },
                     ThrowsMessage<EInvalidGraphic>(HasSubstr("Oversized JPG picture")));
     }
+}
+
+// A progressive photograph takes as many scans as an encoder writes, and more, up to 256.
+TEST_F(FigurePicture, AProgressivePhotographOfUpTo256ScansIsTaken) {
+    const QByteArray TenScans = ProgressiveJpeg(Pattern({40, 30}));
+    for (const int Scans : {10, 256}) {
+        Folder.Write("pics/R003.jpg", WithLastScanRepeated(TenScans, Scans - 10).toStdString());
+        Load(R"(<fig num="R003"/>)");
+        EXPECT_EQ(Image.PictureName(), "pics/R003.jpg") << Scans;
+        EXPECT_EQ(Image.Picture().size(), QSize(40, 30)) << Scans;
+    }
+    Folder.Write("pics/R003.jpg", WithLastScanRepeated(TenScans, 247).toStdString());
+    EXPECT_THROW(Load(R"(<fig num="R003"/>)"), EInvalidGraphic);
 }
 
 // A pics file that is no picture, each way a player's folder may hold one.
@@ -263,6 +319,14 @@ INSTANTIATE_TEST_SUITE_P(
                      Folder.Write("pics/R003.jpg", Whole.substr(0, Whole.size() / 2));
                  },
                  "Incomplete JPG picture in pics/R003.jpg"},
+        // Each scan costs the decoder a pass over the whole frame, however few its bytes.
+        TBadFile{"MoreScansThanAnEncoderWrites",
+                 [](const TTempFolder& Folder) {
+                     const QByteArray TenScans = ProgressiveJpeg(Pattern({40, 30}));
+                     Folder.Write("pics/R003.jpg",
+                                  WithLastScanRepeated(TenScans, 247).toStdString());
+                 },
+                 "Invalid JPG picture in pics/R003.jpg: 257 scans, at most 256"},
         TBadFile{"ClaimsThirtyThousandPixelsSquare",
                  [](const TTempFolder& Folder) {
                      Folder.Write("pics/R003.jpg", JpegClaiming(30000, 30000));

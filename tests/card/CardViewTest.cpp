@@ -1,6 +1,7 @@
 #include "card/CardView.h"
 
 #include "card/CardImages.h"
+#include "card/PlayerPhotographs.h"
 #include "data/FigureDef.h"
 #include "data/XmlTree.h"
 #include "data/rvconsts.h"
@@ -43,8 +44,8 @@ IFigurePtr Figure(const std::string& Attributes, int Clicks, const std::string& 
 class CardView : public testing::Test {
 protected:
     TCardView& NewView(bool ShowTips) {
-        auto& View = *Views.emplace_back(
-            std::make_unique<TCardView>(Window, ShowTips, QSize(500, QWIDGETSIZE_MAX)));
+        auto& View = *Views.emplace_back(std::make_unique<TCardView>(
+            Window, ShowTips, QSize(500, QWIDGETSIZE_MAX), Photographs));
         View.PlaceViewport({0, 0, 500, 600});
         return View;
     }
@@ -55,6 +56,7 @@ protected:
     }
     static TLabel& Tips(const TCardView& View) { return Find<TLabel>(View, "lblPlaytip"); }
 
+    TPlayerPhotographs Photographs;
     QWidget Window;
     std::vector<std::unique_ptr<TCardView>> Views;
 };

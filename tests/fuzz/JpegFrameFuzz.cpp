@@ -15,7 +15,8 @@ namespace {
 bool Same(const std::optional<TJpegFrame>& One, const std::optional<TJpegFrame>& Other) {
     if (!One || !Other)
         return One.has_value() == Other.has_value();
-    return One->Size == Other->Size && One->Complete == Other->Complete;
+    return One->Size == Other->Size && One->Complete == Other->Complete &&
+           One->Scans == Other->Scans;
 }
 
 } // namespace
@@ -34,9 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Frame->Complete)
         FuzzCheck(Same(ReadJpegFrame(Bytes + QByteArray("\xFF\x00\xFF\xC0\x00", 5)), Frame),
                   "bytes after the end-of-image marker change nothing");
-    // A file cut short is read as far as it goes: never refused where the whole one is taken.
-    if (Size > 2)
-        FuzzCheck(ReadJpegFrame(Bytes.left(Bytes.size() - 1)).has_value(),
-                  "a file cut short of one byte is still read");
+    // A file cut short is read as far as it goes: never refused where the whole one is taken,
+    // and never found to hold more scans.
+    if (Size > 2) {
+        const std::optional<TJpegFrame> Shorter = ReadJpegFrame(Bytes.left(Bytes.size() - 1));
+        FuzzCheck(Shorter.has_value(), "a file cut short of one byte is still read");
+        FuzzCheck(Shorter->Scans <= Frame->Scans, "a file cut short holds no more scans");
+    }
+    FuzzCheck(Frame->Scans <= static_cast<int>(Size / 4), "each scan takes a marker segment");
     return 0;
 }

@@ -6,7 +6,10 @@
 #include "data/Game.h"
 #include "data/GlobalSingletons.h"
 #include "resources/EmbeddedMasterData.h"
+#include "tests/data/CurrentFolder.h"
+#include "tests/data/TempFolder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -85,6 +88,37 @@ TEST_F(MasterDeck, AQueuedFigureIsDrawnAfterAMoment) {
            !Card->Window().windowTitle().endsWith(NumberInTitle(Figures[1]).c_str()))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_THAT(Card->Window().windowTitle().toStdString(), EndsWith(NumberInTitle(Figures[1])));
+}
+
+// A player's photograph is decoded while the card shows the carried one; the card is then drawn
+// again with it, once, and says so.
+TEST_F(MasterDeck, ACardIsDrawnAgainWithThePlayersPhotographOnceDecoded) {
+    const int Figure = PlainFigures(1).at(0);
+    TTempFolder Folder;
+    const TCurrentFolder Current(Folder.Folder());
+    QImage Photograph(153, 153, QImage::Format_RGB32);
+    Photograph.fill(Qt::magenta);
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    Photograph.save(&Buffer, "JPG");
+    Folder.Write("pics/" + GetGame()->GetMasterList().FigureAt(Figure)->GetNumber() + ".jpg",
+                 Bytes.toStdString());
+    TMasterDeck Deck;
+    const TSaverCardRef Card = Deck.NewCard(Look);
+    int Redraws = 0;
+    Card->OnRedraw = [&] { ++Redraws; };
+    Card->ShowFigure(Figure, true);
+    const QImage CarriedShown = Card->Picture();
+    QElapsedTimer Waited;
+    Waited.start();
+    while (Waited.elapsed() < 10000 && Redraws == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(Redraws, 1);
+    EXPECT_NE(Card->Picture(), CarriedShown);
+    EXPECT_EQ(Card->Picture().size(), CarriedShown.size());
+    EXPECT_EQ(Shown(*Card), Card->Picture());
 }
 
 // What goes wrong building the list reaches the deck's user, each time it asks.

@@ -2,6 +2,7 @@
 
 #include "platform/system/Resources.h"
 #include "tests/platform/JpegClaim.h"
+#include "tests/platform/JpegScans.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QBuffer>
@@ -53,28 +54,32 @@ TEST_P(JpegFrame, IsReadFromTheMarkers) {
         return;
     EXPECT_EQ(Have->Size, Want->Size);
     EXPECT_EQ(Have->Complete, Want->Complete);
+    EXPECT_EQ(Have->Scans, Want->Scans);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, JpegFrame,
     testing::Values(
-        TFrameCase{"Baseline", [] { return NoiseJpeg(); }, TJpegFrame{{40, 30}, true}},
-        TFrameCase{"Progressive", [] { return NoiseJpeg(true); }, TJpegFrame{{40, 30}, true}},
+        TFrameCase{"Baseline", [] { return NoiseJpeg(); }, TJpegFrame{{40, 30}, true, 1}},
+        TFrameCase{"Progressive", [] { return NoiseJpeg(true); }, TJpegFrame{{40, 30}, true, 10}},
+        TFrameCase{"ProgressiveWithItsLastScanRepeated",
+                   [] { return WithLastScanRepeated(NoiseJpeg(true), 990); },
+                   TJpegFrame{{40, 30}, true, 1000}},
         // The decoder skips stray bytes and extra 0xFF between segments; so does the walk.
         TFrameCase{"StrayAndFillBytesBetweenSegments",
                    [] { return NoiseJpeg().insert(2, "\x12\x34\xFF\xFF"); },
-                   TJpegFrame{{40, 30}, true}},
+                   TJpegFrame{{40, 30}, true, 1}},
         TFrameCase{"RestartMarkerInTheScan",
                    [] {
                        QByteArray Bytes = NoiseJpeg();
                        return Bytes.insert(Bytes.size() - 2, "\xFF\xD0");
                    },
-                   TJpegFrame{{40, 30}, true}},
+                   TJpegFrame{{40, 30}, true, 1}},
         TFrameCase{"ClaimsThirtyThousandPixelsSquare",
                    [] { return Claiming(NoiseJpeg(), 30000, 30000); },
-                   TJpegFrame{{30000, 30000}, true}},
+                   TJpegFrame{{30000, 30000}, true, 1}},
         TFrameCase{"CutBeforeItsEndMarker", [] { return NoiseJpeg().chopped(2); },
-                   TJpegFrame{{40, 30}, false}},
+                   TJpegFrame{{40, 30}, false, 1}},
         TFrameCase{"CutInItsFirstSegment", [] { return NoiseJpeg().left(12); }, TJpegFrame{}},
         TFrameCase{"StartAndEndOnly", [] { return QByteArray("\xFF\xD8\xFF\xD9"); },
                    TJpegFrame{{}, true}},
