@@ -27,6 +27,8 @@ public:
     const QImage& Picture() const { return FPicture; }
     // Blocks until the decode has ended, for callers that have nothing else to do meanwhile.
     void Wait();
+    // Asks the decode to stop: it ends soon after, without a picture and without telling.
+    void Stop() { FThread.request_stop(); }
 
 signals:
     // The decode ended; Finished() says so from now on.

@@ -96,6 +96,17 @@ TPhotographDecode& TPlayerPhotographs::DecodeOf(const QString& Path, const QByte
     connect(Decode.get(), &TPhotographDecode::Done, this, [this, Path] { emit Decoded(Path); });
     FDecodes.insert(FDecodes.begin(), std::move(Decode));
     if (FDecodes.size() > KeptDecodes)
-        FDecodes.pop_back();
+        LetOldestGo();
     return *FDecodes.front();
+}
+
+// The oldest decode may be telling of its end right now, to a card that asks for another
+// photograph in turn: it stops at once but goes once that is over, or with the photographs.
+void TPlayerPhotographs::LetOldestGo() {
+    TPhotographDecode* Oldest = FDecodes.back().release();
+    FDecodes.pop_back();
+    Oldest->disconnect(this);
+    Oldest->Stop();
+    Oldest->setParent(this);
+    Oldest->deleteLater();
 }

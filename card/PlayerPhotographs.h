@@ -36,6 +36,7 @@ signals:
 
 private:
     TPhotographDecode& DecodeOf(const QString& Path, const QByteArray& Bytes);
+    void LetOldestGo();
 
     std::vector<std::unique_ptr<TPhotographDecode>> FDecodes; // the latest asked for first
 };
