@@ -81,7 +81,8 @@ void TWaylandServer::Kill() {
 }
 
 void TWaylandServer::Start(const std::string& Program, std::vector<std::string> Arguments,
-                           std::vector<std::string> Environment, std::vector<std::string> Enter) {
+                           std::vector<std::string> Environment, std::vector<std::string> Enter,
+                           bool TakesInput) {
     std::vector<std::string> Command = std::move(Enter);
     if (FAsNobody)
         Command.insert(Command.end(), {"setpriv", "--reuid=" + std::to_string(Nobody),
@@ -94,7 +95,7 @@ void TWaylandServer::Start(const std::string& Program, std::vector<std::string> 
         Environment.push_back(PathVariable());
     FServer = std::make_unique<TChildProcess>(
         Command.front(), std::vector<std::string>(Command.begin() + 1, Command.end()), Environment,
-        TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
+        TChildOptions{.WorkingFolder = {}, .CollectErrors = true, .TakesInput = TakesInput});
     WaitFor(FFolder + "/" + SocketName);
 }
 

@@ -49,8 +49,11 @@ protected:
     // Starts the compositor with Environment added to its own and waits for its socket. A PATH
     // in Environment stands for the tests' own. Enter, when given, starts it in a process
     // namespace (TProcessNamespace::Enter), whose end stops it: Kill reaches only nsenter then.
+    // One that TakesInput reads what Process().Write sends.
     void Start(const std::string& Program, std::vector<std::string> Arguments,
-               std::vector<std::string> Environment, std::vector<std::string> Enter = {});
+               std::vector<std::string> Environment, std::vector<std::string> Enter = {},
+               bool TakesInput = false);
+    TChildProcess& Process() const { return *FServer; }
     // Waits up to 10 s for the compositor to make Path; throws with its errors when it does not.
     void WaitFor(const std::string& Path);
     // The PNG picture that Program writes into an empty working folder; null when it fails.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,16 @@ void Close(int& Fd) {
     if (Fd >= 0)
         close(Fd);
     Fd = -1;
+}
+
+// The child's end of a socket made its standard input; -1 when none could be made.
+int ConnectInput(posix_spawn_file_actions_t& Actions, int& TestsEnd) {
+    int Ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Ends) != 0)
+        return -1;
+    TestsEnd = Ends[0];
+    posix_spawn_file_actions_adddup2(&Actions, Ends[1], STDIN_FILENO);
+    return Ends[1];
 }
 
 } // namespace
@@ -79,6 +90,8 @@ TChildProcess::TChildProcess(const std::string& Program, const std::vector<std::
     bool Connected = FOutput.Connect(Actions, STDOUT_FILENO);
     if (Options.CollectErrors)
         Connected = Connected && FErrors.Connect(Actions, STDERR_FILENO);
+    int ChildsInput = Options.TakesInput ? ConnectInput(Actions, FInput.Write) : -1;
+    Connected = Connected && (!Options.TakesInput || ChildsInput >= 0);
     if (!Options.WorkingFolder.empty())
         posix_spawn_file_actions_addchdir_np(&Actions, Options.WorkingFolder.c_str());
     std::vector<std::string> Argv{Program};
@@ -89,6 +102,7 @@ TChildProcess::TChildProcess(const std::string& Program, const std::vector<std::
                                          CStrings(Argv).data(), CStrings(ChildEnvironment).data())
                           : -1;
     posix_spawn_file_actions_destroy(&Actions);
+    Close(ChildsInput);
     if (Error != 0)
         throw std::runtime_error("cannot start " + Program);
     FOutput.Started();
@@ -166,4 +180,15 @@ std::string TChildProcess::Output() {
 
 std::string TChildProcess::Errors() {
     return TextOf(FErrorText);
+}
+
+bool TChildProcess::Write(const std::string& Text) {
+    for (size_t Sent = 0; Sent < Text.size();) {
+        const ssize_t Count =
+            send(FInput.Write, Text.data() + Sent, Text.size() - Sent, MSG_NOSIGNAL);
+        if (Count < 0)
+            return false;
+        Sent += Count;
+    }
+    return true;
 }

@@ -10,10 +10,11 @@
 #include <thread>
 #include <vector>
 
-// Where a child process runs and what becomes of its standard error.
+// Where a child process runs and what becomes of its standard error and input.
 struct TChildOptions {
     std::string WorkingFolder;  // empty: the tests' own
     bool CollectErrors = false; // otherwise it writes to the tests' standard error
+    bool TakesInput = false;    // otherwise it reads the tests' standard input
 };
 
 // A program the tests start, with its own environment (and the sanitizer settings the tests run
@@ -39,6 +40,9 @@ public:
     std::string Output();
     // What it wrote to its standard error so far, when that is collected.
     std::string Errors();
+    // Writes Text to its standard input, when it takes input; false when the child no longer
+    // reads it.
+    bool Write(const std::string& Text);
 
 private:
     // One of the child's output streams: the child writes into the pipe, the reader takes it out.
@@ -71,6 +75,10 @@ private:
     TPipe FErrors;
     // Written to wake the reader when the object goes (a grandchild may hold the pipes open).
     TPipe FStop;
+    // Its Write end is the tests' end of a socket that is the child's standard input, when it
+    // takes input: a socket, unlike a pipe, says that the child is gone without a signal that
+    // would end the tests.
+    TPipe FInput;
     std::mutex FTextLock;
     std::string FOutputText;
     std::string FErrorText;
