@@ -33,9 +33,14 @@ std::string TipsText(const IFigure* Figure) {
     return Tips + "\r\n\r\n" + World;
 }
 
+// Below, the block is as wide as the card but for this margin; beside, as wide as its column.
+constexpr int Margin = 26;
+// Beside, the block starts a little into its column, level with the card's header.
+constexpr QPoint IntoColumn(12, 12);
+
 } // namespace
 
-TCardTips::TCardTips(QWidget& Panel, bool ShowTips) : FShowTips(ShowTips) {
+TCardTips::TCardTips(QWidget& Panel, TTipsPlace Place) : FPlace(Place) {
     FBlock = NewNamed<TLabel>(&Panel, "lblPlaytip");
     QFont Font = FormFont(15, "Arial");
     Font.setBold(true);
@@ -61,26 +66,38 @@ TCardTips::TCardTips(QWidget& Panel, bool ShowTips) : FShowTips(ShowTips) {
 }
 
 void TCardTips::PlaceBelowPhotograph(int PhotographBottom) {
-    FBlock->move(FBlock->x(), PhotographBottom + Gap);
+    if (FPlace != TTipsPlace::Beside)
+        FBlock->move(FBlock->x(), PhotographBottom + Gap);
 }
 
 int TCardTips::PlaceBelow(int Bottom, int LegendBottom) {
+    FBlock->SetCaption("");
+    if (FPlace == TTipsPlace::Beside)
+        return std::max(LegendBottom, Bottom) + Gap;
     const int Top = std::max({FBlock->y(), LegendBottom, Bottom}) + Gap;
     FBlock->move(FBlock->x(), Top);
-    FBlock->SetCaption("");
     return Top + Gap;
 }
 
+int TCardTips::CardPartsWidth(int CardWidth) const {
+    return FPlace == TTipsPlace::Beside ? CardWidth - ColumnWidth : CardWidth;
+}
+
 // Without the tips switch the block is emptied anyway: it is neither written nor measured.
-void TCardTips::Write(const IFigure* BaseFigure, int Width) {
-    FBlock->SetCaption(FShowTips ? TipsText(BaseFigure) : std::string());
+void TCardTips::Write(const IFigure* BaseFigure, int CardWidth) {
+    FBlock->SetCaption(FPlace != TTipsPlace::None ? TipsText(BaseFigure) : std::string());
+    int Width = CardWidth - Margin;
+    if (FPlace == TTipsPlace::Beside) {
+        FBlock->move(QPoint(CardPartsWidth(CardWidth), 0) + IntoColumn);
+        Width = ColumnWidth - IntoColumn.x() - Margin / 2;
+    }
     FBlock->resize(Width, FBlock->MeasuredHeight(Width));
 }
 
 void TCardTips::ShowOrHide() {
     for (TLabel* Caption : FCaptions)
         Caption->hide();
-    if (FShowTips) {
+    if (FPlace != TTipsPlace::None) {
         FBlock->setVisible(!FBlock->Caption().isEmpty());
     } else {
         FBlock->hide();
@@ -89,5 +106,5 @@ void TCardTips::ShowOrHide() {
 }
 
 int TCardTips::Bottom() const {
-    return FShowTips ? FBlock->y() + FBlock->height() : 0;
+    return FPlace != TTipsPlace::None ? FBlock->y() + FBlock->height() : 0;
 }

@@ -16,11 +16,14 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/SpeedButton.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <tuple>
@@ -37,14 +40,29 @@ constexpr int TrapTableTop = 10;
 constexpr int TreasureTableTop = 220;
 // A hero's level markers stand right of the dial's columns.
 constexpr int HeroMarkersIndent = 62;
-// The tips block is as wide as the card but for this margin.
-constexpr int TipsMargin = 26;
 // The scrolled card ends this far below its lowest part.
 constexpr int ScrollMargin = 4;
 
+// The parchment is drawn for the card alone; a card with its tips beside it goes on in the
+// parchment's mirror image, which meets it without a seam.
+void ExtendToWidth(TImage& Parchment, int Width) {
+    const QImage& Picture = Parchment.Picture();
+    const int Wanted = static_cast<int>(std::ceil(Width * Picture.devicePixelRatio()));
+    if (Picture.width() >= Wanted)
+        return;
+    QImage Wide(Wanted, Picture.height(), Picture.format());
+    Wide.setDevicePixelRatio(Picture.devicePixelRatio());
+    QPainter Painter(&Wide);
+    Painter.drawImage(QPoint(0, 0), Picture);
+    Painter.drawImage(QPointF(LogicalSize(Picture).width(), 0), Picture.mirrored(true, false));
+    Painter.end();
+    Parchment.SetPicture(Wide, Parchment.PictureName().toStdString());
+    Parchment.resize(LogicalSize(Wide));
+}
+
 } // namespace
 
-TCardView::TCardView(QWidget& Window, bool ShowTips, QSize LargestCard,
+TCardView::TCardView(QWidget& Window, TTipsPlace Tips, QSize LargestCard,
                      TPlayerPhotographs& Photographs) {
     FViewport = NewNamed<TPanel>(&Window, "Panel1");
     FCard = NewNamed<TPanel>(FViewport, "pnFigureStats");
@@ -60,9 +78,11 @@ TCardView::TCardView(QWidget& Window, bool ShowTips, QSize LargestCard,
     FHeader = std::make_unique<TCardHeader>(*FCard, Photographs);
     CreateStatHeadings();
     CreateViewButtons();
-    FTips = std::make_unique<TCardTips>(*FCard, ShowTips);
+    FTips = std::make_unique<TCardTips>(*FCard, Tips);
     CreateScrollBars();
     LoadImageResourcePart(*FBackground, "RVBG1_JPG", LargestCard);
+    if (LargestCard.width() < QWIDGETSIZE_MAX)
+        ExtendToWidth(*FBackground, LargestCard.width());
     FBackground->setGeometry(FCard->rect());
     FBackground->lower();
     CreateDrawManagers();
@@ -241,17 +261,20 @@ void TCardView::PlaceHeroMarkers(const IFigure& Shown) {
 
 void TCardView::Arrange(const IFigurePtr& BaseFigure, const IFigurePtr& Figure) {
     FCard->move(0, 0);
-    FTips->Write(BaseFigure.get(), FCard->width() - TipsMargin);
+    FTips->Write(BaseFigure.get(), FCard->width());
     if (BaseFigure && Figure && Figure->GetKind() != fkTreasureChest)
-        FFigureDrawer->ShowAbilityTexts(*Figure);
+        FFigureDrawer->ShowAbilityTexts(*Figure, FTips->CardPartsWidth(FCard->width()));
     if (Figure)
         FitScrollExtent(*Figure);
 }
 
 // The card scrolls when the dial (or the tips block, when shown) reaches below the viewport.
+int TCardView::Length(const IFigure& Figure) {
+    return std::max(FFigureDrawer->KnockOutBottom(Figure), FTips->Bottom()) + ScrollMargin;
+}
+
 void TCardView::FitScrollExtent(const IFigure& Figure) {
-    const int Extent =
-        std::max(FFigureDrawer->KnockOutBottom(Figure), FTips->Bottom()) + ScrollMargin;
+    const int Extent = Length(Figure);
     FHorizontal->hide();
     if (FViewport->height() >= Extent) {
         FVertical->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card/CardTips.h"
 #include "data/FigureDef.h"
 #include "platform/controls/Control.h"
 
@@ -14,7 +15,6 @@ class QRect;
 class QWidget;
 class TCardHeader;
 class TCardLegend;
-class TCardTips;
 class TFigureDrawManager;
 class THeroMarkers;
 class TImage;
@@ -32,10 +32,10 @@ class TTreasureDrawManager;
 // figures it is given and leaves the window to its owner, whom it tells what it needs.
 class TCardView {
 public:
-    // Makes the viewport on Window and the card in it; ShowTips is the command line's tips
-    // switch. The card is never larger than LargestCard: its background keeps no more of its
+    // Makes the viewport on Window and the card in it, with its tips where Tips says. The card is
+    // never larger than LargestCard: its background keeps no more of its
     // picture. The player's photographs come from Photographs.
-    TCardView(QWidget& Window, bool ShowTips, QSize LargestCard, TPlayerPhotographs& Photographs);
+    TCardView(QWidget& Window, TTipsPlace Tips, QSize LargestCard, TPlayerPhotographs& Photographs);
     ~TCardView();
     TCardView(const TCardView&) = delete;
     TCardView& operator=(const TCardView&) = delete;
@@ -67,6 +67,8 @@ public:
     void Fill(const IFigurePtr& Figure, const IFigurePtr& Shown);
     // The pics file whose photograph the card waits for (see TCardHeader::AwaitedPhotograph).
     const QString& AwaitedPhotograph() const;
+    // How long the card of Figure, the part on show, is: to its dial's or its tips' end.
+    int Length(const IFigure& Figure);
     // Writes BaseFigure's tips block and the ability texts of Figure, the part of BaseFigure on
     // show, and fits the card into its viewport.
     void Arrange(const IFigurePtr& BaseFigure, const IFigurePtr& Figure);

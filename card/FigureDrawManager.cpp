@@ -287,12 +287,12 @@ int TFigureDrawManager::KnockOutBottom(const IFigure& Figure) {
 
 // Each click's abilities beside its row, in two lines at most so that they keep off the next row;
 // a text cut there ends in an ellipsis, so that no cut word reads as an ability's name.
-void TFigureDrawManager::ShowAbilityTexts(const IFigure& Figure) {
+void TFigureDrawManager::ShowAbilityTexts(const IFigure& Figure, int PartsWidth) {
     const int Clicks = Figure.GetClickCount();
     EnsureRows(Clicks + 1);
     for (int Click = 0; Click < Clicks; ++Click) {
         TLabel& Text = *FRows.at(Click).AbilityText;
-        const int Width = std::max(0, FPanel.width() - Text.x() - 8);
+        const int Width = std::max(0, PartsWidth - Text.x() - 8);
         Text.resize(Width, Text.height());
         Text.SetCaptionInLines(StatSetToText(Figure.GetClickAbilities(Click)), 2);
         Text.show();

@@ -28,9 +28,9 @@ public:
     int DrawDial(const IFigure& Figure);
     // Hides the dial and the headings; nothing happens when the headings are hidden already.
     void HideDial();
-    // Writes the abilities of each of Figure's clicks beside its row, as wide as the panel lets
-    // them be.
-    void ShowAbilityTexts(const IFigure& Figure);
+    // Writes the abilities of each of Figure's clicks beside its row, as wide as the card's parts
+    // keep of the panel: its first PartsWidth pixels.
+    void ShowAbilityTexts(const IFigure& Figure, int PartsWidth);
     // The lower edge of Figure's row of skulls, the end of its dial.
     int KnockOutBottom(const IFigure& Figure);
 

@@ -1,6 +1,7 @@
 #include "card/formFigureStatsDef.h"
 
 #include "card/AbilitiesPanel.h"
+#include "card/CardTips.h"
 #include "card/CardView.h"
 #include "card/IdleDrawQueue.h"
 #include "card/NamedControl.h"
@@ -35,6 +36,26 @@ constexpr int DesignStatsWidth = 137;
 constexpr int SplitterWidth = 4;
 constexpr int CardPanelWidth = DesignSize.width() - DesignStatsWidth - SplitterWidth;
 static_assert(TformFigureStats::LargestCardAlone.width() == CardPanelWidth);
+static_assert(TformFigureStats::LargestCardWithTipsBeside.width() ==
+              CardPanelWidth + TCardTips::ColumnWidth);
+
+int DesignWidthOf(TformFigureStats::TLayout Layout) {
+    switch (Layout) {
+    case TformFigureStats::TLayout::CardAlone:
+        return CardPanelWidth;
+    case TformFigureStats::TLayout::CardWithTipsBeside:
+        return CardPanelWidth + TCardTips::ColumnWidth;
+    case TformFigureStats::TLayout::WithStatistics:
+        break;
+    }
+    return DesignSize.width();
+}
+
+TTipsPlace TipsPlaceOf(TformFigureStats::TLayout Layout, bool ShowTips) {
+    if (Layout == TformFigureStats::TLayout::CardWithTipsBeside)
+        return TTipsPlace::Beside;
+    return ShowTips ? TTipsPlace::Below : TTipsPlace::None;
+}
 
 } // namespace
 
@@ -51,7 +72,7 @@ TformFigureStats::TformFigureStats(QWidget* Owner, TLayout Layout, bool ShowTips
     setObjectName("formFigureStats");
     setWindowTitle(Title);
     setFont(FormFont(11));
-    resize(Layout == TLayout::CardAlone ? QSize(CardPanelWidth, DesignSize.height()) : DesignSize);
+    resize(DesignWidthOf(Layout), DesignSize.height());
     CreateComponents(Layout, ShowTips);
     AlignControls();
     if (FpnStats)
@@ -73,6 +94,19 @@ TformFigureStats::~TformFigureStats() {
             Preferences->SetValue(ToAnsi(objectName()), "PNSTATSWIDTH",
                                   std::to_string(FpnStats->width()));
     });
+}
+
+// Laid out anew in the taller window, the card may come out a little longer: the window follows
+// until the card fits it. Shown whole, the tips end as far above the card's foot as its other
+// parts do.
+void TformFigureStats::ShowWholeCard() {
+    for (int Step = 0; Step < 3 && FShownFigure; ++Step) {
+        const int Length = FCardView->Length(*FShownFigure);
+        if (Length <= height())
+            return;
+        SetCardHeight(Length + TCardTips::Gap);
+        AdjustStatsColumns();
+    }
 }
 
 TPanel& TformFigureStats::pnFigureStats() const {
@@ -120,9 +154,11 @@ void TformFigureStats::RemoveStatsPanel() {
 // The card alone is never wider than the window keeps it; beside the statistics panel, it takes
 // what room the splitter leaves.
 void TformFigureStats::CreateCardView(TLayout Layout, bool ShowTips) {
-    const QSize LargestCard(Layout == TLayout::CardAlone ? CardPanelWidth : QWIDGETSIZE_MAX,
+    const QSize LargestCard(Layout == TLayout::WithStatistics ? QWIDGETSIZE_MAX
+                                                              : DesignWidthOf(Layout),
                             QWIDGETSIZE_MAX);
-    FCardView = std::make_unique<TCardView>(*this, ShowTips, LargestCard, *FPhotographs);
+    FCardView = std::make_unique<TCardView>(*this, TipsPlaceOf(Layout, ShowTips), LargestCard,
+                                            *FPhotographs);
     FCardView->OnPointAt = [this](int Tag) {
         if (FAbilities)
             FAbilities->PointAt(Tag);

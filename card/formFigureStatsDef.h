@@ -30,10 +30,12 @@ class TformFigureStats : public QWidget {
 
 public:
     // How a window starts: with the statistics panel beside the card, or with the card alone as
-    // ShowCardAlone leaves it, which spares making the panel.
-    enum class TLayout { WithStatistics, CardAlone };
+    // ShowCardAlone leaves it, which spares making the panel; or with the card alone and its tips
+    // in a column beside it, as the saver shows them on a wide screen.
+    enum class TLayout { WithStatistics, CardAlone, CardWithTipsBeside };
 
-    // ShowTips: the card shows the play tips of its figure.
+    // ShowTips: the card shows the play tips of its figure, below the card unless they are
+    // beside it.
     explicit TformFigureStats(QWidget* Owner = nullptr, TLayout Layout = TLayout::WithStatistics,
                               bool ShowTips = TipsSwitchedOn());
     ~TformFigureStats() override;
@@ -63,12 +65,20 @@ public:
     // the statistics panel was given.
     void ShowCardAlone();
 
+    // A card longer than its window, as the tips make it, has the window grow to its length, so
+    // that it shows whole without a scroll bar.
+    void ShowWholeCard();
+
     // The card.
     TPanel& pnFigureStats() const;
 
     // The window of the largest card alone: the card panel's design width, the height of the
     // longest figure's card (T102).
     static constexpr QSize LargestCardAlone{506, 652};
+    // The same with the tips shown whole below the card, or beside it: the longest of the cards
+    // so shown.
+    static constexpr QSize LargestCardWithTips{506, 1169};
+    static constexpr QSize LargestCardWithTipsBeside{1206, 701};
 
 signals:
     // The photograph of the pics file File is decoded, or refused by the decoder.

@@ -119,13 +119,24 @@ void TCardDriftWindow::FollowCardArea() {
     MoveCard(*FCurrentCard, FMotion->FollowArea(CardArea()));
 }
 
+// The tips go beside the card where that leaves the cards larger: on a wide area, where below
+// the card the longest tips would shrink every card.
 TCardLook TCardDriftWindow::ChooseCardLook() const {
     TCardLook Look;
     Look.Caption = CardsWithoutTitleBar();
     Look.DeviceRatio = CardDeviceRatio();
-    if (FDeck)
-        Look.Scale = CardScale((QSizeF(CardArea().size()) * Look.DeviceRatio).toSize(),
-                               Look.DeviceRatio, FDeck->LargestCard(Look.Caption), FPace.Scale);
+    if (!FDeck)
+        return Look;
+    const QSize Area = (QSizeF(CardArea().size()) * Look.DeviceRatio).toSize();
+    const auto ScaleWith = [&](bool TipsBeside) {
+        return CardScale(Area, Look.DeviceRatio, FDeck->LargestCard(Look.Caption, TipsBeside),
+                         FPace.Scale);
+    };
+    Look.Scale = ScaleWith(false);
+    if (const double Beside = ScaleWith(true); Beside > Look.Scale) {
+        Look.Scale = Beside;
+        Look.TipsBeside = true;
+    }
     return Look;
 }
 

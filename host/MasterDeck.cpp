@@ -35,17 +35,28 @@ bool TMasterDeck::Shows(int FigureIndex) const {
     return FShown.at(FigureIndex);
 }
 
-QSize TMasterDeck::LargestCard(bool Caption) const {
-    return CardPictureSize(TformFigureStats::LargestCardAlone, Caption);
+bool TMasterDeck::ShowsTips() const {
+    return FTips || TipsSwitchedOn();
+}
+
+QSize TMasterDeck::LargestCard(bool Caption, bool TipsBeside) const {
+    if (!ShowsTips())
+        return CardPictureSize(TformFigureStats::LargestCardAlone, Caption);
+    return CardPictureSize(TipsBeside ? TformFigureStats::LargestCardWithTipsBeside
+                                      : TformFigureStats::LargestCardWithTips,
+                           Caption);
 }
 
 TSaverCardRef TMasterDeck::NewCard(const TCardLook& Look) {
     MasterList(); // the card reads it too, and its reading memory goes back first
     UsePictureScale(Look.Scale);
-    if (!FCard || FCardDensity != PictureDensity()) {
-        FCard = std::make_shared<TformFigureStats>(nullptr, TformFigureStats::TLayout::CardAlone,
-                                                   FTips || TipsSwitchedOn());
+    const bool TipsBeside = ShowsTips() && Look.TipsBeside;
+    if (!FCard || FCardDensity != PictureDensity() || FCardTipsBeside != TipsBeside) {
+        using TLayout = TformFigureStats::TLayout;
+        FCard = std::make_shared<TformFigureStats>(
+            nullptr, TipsBeside ? TLayout::CardWithTipsBeside : TLayout::CardAlone, ShowsTips());
         FCardDensity = PictureDensity();
+        FCardTipsBeside = TipsBeside;
     }
     return TSaverCardRef(new TSaverCardWindow(FCard, Look));
 }

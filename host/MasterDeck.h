@@ -18,7 +18,7 @@ public:
 
     int FigureCount() const override;
     bool Shows(int FigureIndex) const override;
-    QSize LargestCard(bool Caption) const override;
+    QSize LargestCard(bool Caption, bool TipsBeside) const override;
     TSaverCardRef NewCard(const TCardLook& Look) override;
 
 private:
@@ -30,8 +30,12 @@ private:
     mutable const TFigListMaster* FMasterList = nullptr;
     // Chosen with the master list.
     mutable std::vector<bool> FShown;
-    // Made for the first card, and again when a card needs pictures of another density; a card
-    // window keeps the card it was made with.
+    // Whether the cards show the tips, as the player chose or the tips switch asks.
+    bool ShowsTips() const;
+
+    // Made for the first card, and again when a card needs pictures of another density or its
+    // tips in another place; a card window keeps the card it was made with.
     std::shared_ptr<TformFigureStats> FCard;
     int FCardDensity = 0;
+    bool FCardTipsBeside = false;
 };

@@ -13,6 +13,8 @@ struct TCardLook {
     double Scale = 1;
     double DeviceRatio = 1;
     bool Caption = false;
+    // The tips (when the cards show them) in a column beside the card rather than below it.
+    bool TipsBeside = false;
 };
 
 // A figure card window as the saver window drives it. Figures are named by their index in the
@@ -60,8 +62,9 @@ public:
     // its first clicks, and only the figures the player chose.
     virtual bool Shows(int FigureIndex) const = 0;
     // The largest card window the deck makes, in pixels of the card's design, with its caption
-    // strip when Caption.
-    virtual QSize LargestCard(bool Caption) const = 0;
+    // strip when Caption, and with its tips beside it when TipsBeside (the same as below for a
+    // deck without tips).
+    virtual QSize LargestCard(bool Caption, bool TipsBeside) const = 0;
     // A new card window, the card alone without the statistics panel beside it, drawn as Look
     // says; empty until it is given a figure.
     virtual TSaverCardRef NewCard(const TCardLook& Look) = 0;

@@ -71,7 +71,9 @@ void TSaverCardWindow::Fill(const IFigurePtr& Figure) {
     TakePicture();
 }
 
+// The card is shown whole, its tips too.
 void TSaverCardWindow::TakePicture() {
+    FCard->ShowWholeCard();
     FAwaitedPhotograph = FCard->AwaitedPhotograph();
     FPicture = DrawCardPicture(*FCard, FLook.Scale, FLook.Caption);
     FPicture.setDevicePixelRatio(FLook.DeviceRatio);

@@ -41,8 +41,8 @@ namespace {
 using TJson = nlohmann::ordered_json;
 
 constexpr char Usage[] =
-    "usage: tvrcard png NUMBER OUT.png [--view front|left|right|back] [--showtips] [--stats]\n"
-    "                   [--scale S]\n"
+    "usage: tvrcard png NUMBER OUT.png [--view front|left|right|back] [--showtips]\n"
+    "                   [--tips-beside] [--stats] [--scale S]\n"
     "       tvrcard dump NUMBER... [--view front|left|right|back] [--showtips]\n";
 
 // What the command line asks for, options taken out.
@@ -52,6 +52,7 @@ struct TRequest {
     std::optional<std::string> View; // the view button's name, "sbLeft"
     std::string ViewName;            // as given, "left"
     bool ShowTips = false;
+    bool TipsBeside = false; // the tips in a column beside the card alone, as on a wide screen
     bool Stats = false;
     std::optional<double> Scale; // device pixels per pixel of the card's design
 };
@@ -89,6 +90,8 @@ std::optional<TRequest> ReadRequest(const std::vector<std::string>& Arguments) {
         const std::string& Argument = Arguments[Index];
         if (Argument == "--showtips") {
             Request.ShowTips = true;
+        } else if (Argument == "--tips-beside") {
+            Request.TipsBeside = true;
         } else if (Argument == "--stats") {
             Request.Stats = true;
         } else if (Argument == "--view") {
@@ -105,8 +108,10 @@ std::optional<TRequest> ReadRequest(const std::vector<std::string>& Arguments) {
         }
     }
     const size_t Count = Request.Operands.size();
-    const bool Png = Request.Command == "png" && Count == 2;
-    const bool Dump = Request.Command == "dump" && Count >= 1 && !Request.Stats && !Request.Scale;
+    const bool Png =
+        Request.Command == "png" && Count == 2 && !(Request.TipsBeside && Request.Stats);
+    const bool Dump = Request.Command == "dump" && Count >= 1 && !Request.Stats && !Request.Scale &&
+                      !Request.TipsBeside;
     if (!Png && !Dump)
         return std::nullopt;
     return Request;
@@ -235,7 +240,9 @@ void Dump(const TRequest& Request) {
 void SavePicture(const TRequest& Request) {
     const IFigurePtr Figure = FindFigure(Request.Operands[0]);
     UsePictureScale(Request.Scale.value_or(1));
-    TformFigureStats Card;
+    TformFigureStats Card(nullptr, Request.TipsBeside
+                                       ? TformFigureStats::TLayout::CardWithTipsBeside
+                                       : TformFigureStats::TLayout::WithStatistics);
     if (!Request.Stats)
         Card.ShowCardAlone();
     Card.show();
@@ -246,7 +253,7 @@ void SavePicture(const TRequest& Request) {
                                  " is no multi-base figure: it has no " + Request.ViewName +
                                  " view");
     // A picture shows the whole card: a card that would scroll (tips on) grows to its length.
-    Card.resize(Card.width(), std::max(Card.height(), Card.pnFigureStats().height()));
+    Card.ShowWholeCard();
     QApplication::processEvents();
     const QString File = QString::fromLocal8Bit(Request.Operands[1].c_str());
     // Named by its caption strip: a picture has no title bar.

@@ -44,8 +44,11 @@ IFigurePtr Figure(const std::string& Attributes, int Clicks, const std::string& 
 class CardView : public testing::Test {
 protected:
     TCardView& NewView(bool ShowTips) {
-        auto& View = *Views.emplace_back(std::make_unique<TCardView>(
-            Window, ShowTips, QSize(500, QWIDGETSIZE_MAX), Photographs));
+        return NewView(ShowTips ? TTipsPlace::Below : TTipsPlace::None);
+    }
+    TCardView& NewView(TTipsPlace Tips) {
+        auto& View = *Views.emplace_back(
+            std::make_unique<TCardView>(Window, Tips, QSize(500, QWIDGETSIZE_MAX), Photographs));
         View.PlaceViewport({0, 0, 500, 600});
         return View;
     }
@@ -87,6 +90,26 @@ TEST_F(CardView, TheTipsBlock) {
 
     View.Arrange(nullptr, nullptr);
     EXPECT_EQ(Block.Caption(), "\r\n\r\n");
+}
+
+// Beside the card the tips take a column of their own at its right, level with its header, and
+// the click's ability texts keep to the card's part of the panel.
+TEST_F(CardView, TipsBesideTheCardTakeAColumnAtItsRight) {
+    TCardView& View = NewView(TTipsPlace::Beside);
+    View.PlaceViewport({0, 0, 506 + TCardTips::ColumnWidth, 600});
+    const IFigurePtr Lorekeeper =
+        Figure(R"(num="R001" name="Guild Lorekeeper")", 3, R"(magicblast="true" charge="true")",
+               "<tip>Hold the line.</tip>");
+    // Fitted into the viewport by the first, the card has its width for the second, as the
+    // window's card has for every figure but its first.
+    View.Arrange(Lorekeeper, Lorekeeper);
+    View.Arrange(Lorekeeper, Lorekeeper);
+    const TLabel& Block = Tips(View);
+    EXPECT_TRUE(Block.Caption().startsWith("Play Tips:"));
+    EXPECT_GE(Block.x(), 506);
+    EXPECT_LT(Block.y(), 40);
+    EXPECT_LE(Block.geometry().right(), View.Card().width());
+    EXPECT_LE(Find<TLabel>(View, "DialRow0.AbilityText").geometry().right(), 506);
 }
 
 // A treasure chest's clicks have no ability texts.

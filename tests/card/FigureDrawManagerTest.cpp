@@ -343,7 +343,7 @@ TEST_F(FigureDial, AbilityTextsTakeAtMostTwoLines) {
         "</fig>");
     const IFigurePtr Sage = NewFigure(FirstChild(Document->Node()));
     Draw(Sage);
-    Manager.ShowAbilityTexts(*Sage);
+    Manager.ShowAbilityTexts(*Sage, pnFigureStats.width());
     const int Width = 483 - 368 - 8;
     for (int Row = 0; Row < 3; ++Row) {
         EXPECT_FALSE(AbilityText(Row).isHidden()) << Row;

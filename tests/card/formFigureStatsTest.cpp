@@ -463,6 +463,28 @@ TEST_F(FigureCard, NoFiguresCardAloneIsLargerThanTheLargestCard) {
     EXPECT_EQ(Largest, TformFigureStats::LargestCardAlone);
 }
 
+// With its tips the card shows whole, without a scroll bar, below it or beside it: no figure's
+// card is larger than the largest, by which the saver sizes its cards then.
+TEST_F(FigureCard, NoFiguresCardWithTipsIsLargerThanTheLargestWithTips) {
+    using TLayout = TformFigureStats::TLayout;
+    for (const auto& [Layout, Want] :
+         {std::pair{TLayout::CardAlone, TformFigureStats::LargestCardWithTips},
+          std::pair{TLayout::CardWithTipsBeside, TformFigureStats::LargestCardWithTipsBeside}}) {
+        TformFigureStats WithTips(nullptr, Layout, true);
+        const TFigListMaster& Master = GetGame()->GetMasterList();
+        QSize Largest;
+        for (int Index = Master.LowIndex(); Index <= Master.HighIndex(); ++Index) {
+            WithTips.ShowFigure(Master.FigureAt(Index), true);
+            WithTips.ShowWholeCard();
+            EXPECT_FALSE(WithTips.findChild<QWidget*>("ScrollBar1")->isVisibleTo(&WithTips))
+                << Index;
+            EXPECT_EQ(WithTips.pnFigureStats().height(), WithTips.height()) << Index;
+            Largest = Largest.expandedTo(WithTips.size());
+        }
+        EXPECT_EQ(Largest, Want);
+    }
+}
+
 // The card as a picture: at 1 without its caption exactly the window as it shows; at any scale
 // the window's size times the scale, rounded up, with the caption strip above when asked for.
 TEST_F(FigureCard, IsDrawnAsAPictureAtAnyScale) {

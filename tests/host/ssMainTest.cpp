@@ -46,7 +46,7 @@ public:
     int FigureCount() const override { return 6; }
     bool Shows(int FigureIndex) const override { return FigureIndex % 2 == 0; }
     // Small enough for the scale to stay 1 on the test screen.
-    QSize LargestCard(bool Caption) const override { return {320, Caption ? 220 : 200}; }
+    QSize LargestCard(bool Caption, bool) const override { return {320, Caption ? 220 : 200}; }
     TSaverCardRef NewCard(const TCardLook& Look) override {
         auto* Card = new TFakeCard(CardWidths[Cards.size() % CardWidths.size()], Look);
         Cards.emplace_back(Card);
