@@ -128,7 +128,6 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
         TPreview(CommandLine.Handle).Exec();
         return;
     }
-    TSaverSettings::UseProgramFolders();
     ReadPreferences();
     if (CommandLine.Mode == smSettings) {
         TCfgForm Settings;
@@ -158,6 +157,9 @@ int main(int argc, char* argv[]) {
     std::vector<char*> FrameworkArgv = ArgumentVector(argv[0], ForFramework);
     int FrameworkArgc = static_cast<int>(FrameworkArgv.size()) - 1;
     UseEmbeddedMasterData();
+    // Before the reading ahead, which makes the game registry: it keeps the lists folder it is
+    // made with.
+    TSaverSettings::UseProgramFolders();
     const std::optional<TReadAhead> ReadingAhead = ReadAheadWhenShowingCards(Arguments);
     TApplication App(FrameworkArgc, FrameworkArgv.data());
     App.EndOnTerminationSignals();

@@ -92,3 +92,16 @@ testing::AssertionResult DriftsInside(const std::vector<TCardSighting>& Path, in
                                            << testing::PrintToString(Path.back());
     return testing::AssertionSuccess() << "travelled " << Travel << " px";
 }
+
+std::vector<TTopWindow> CardsShownFor(const std::function<std::optional<TTopWindow>()>& Shown,
+                                      std::chrono::milliseconds Duration) {
+    std::vector<TTopWindow> Cards;
+    const auto End = std::chrono::steady_clock::now() + Duration;
+    while (std::chrono::steady_clock::now() < End) {
+        const std::optional<TTopWindow> Card = Shown();
+        if (Card && (Cards.empty() || Cards.back().Id != Card->Id))
+            Cards.push_back(*Card);
+        std::this_thread::sleep_for(100ms);
+    }
+    return Cards;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestDisplay.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,3 +32,8 @@ std::vector<TCardSighting> FollowCard(const std::function<std::optional<TCardSig
 // bounce takes beyond an edge.
 testing::AssertionResult DriftsInside(const std::vector<TCardSighting>& Path, int Width,
                                       int Height);
+
+// The cards that came on top one after the other, looked for every 100 ms for Duration; Shown
+// gives the card on top, or nothing while none is shown.
+std::vector<TTopWindow> CardsShownFor(const std::function<std::optional<TTopWindow>()>& Shown,
+                                      std::chrono::milliseconds Duration);

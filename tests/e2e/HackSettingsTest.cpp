@@ -1,3 +1,4 @@
+#include "CardPath.h"
 #include "DaemonWindowTest.h"
 #include "MasterFigures.h"
 #include "tests/support/Eventually.h"
@@ -125,17 +126,9 @@ protected:
         return FirstMapped(Cards);
     }
 
-    // The cards that came on top, one after the other, looked for every 100 ms for Duration.
+    // The cards that came on top, one after the other, for Duration.
     std::vector<TTopWindow> CardsShownFor(std::chrono::milliseconds Duration) {
-        std::vector<TTopWindow> Shown;
-        const auto End = std::chrono::steady_clock::now() + Duration;
-        while (std::chrono::steady_clock::now() < End) {
-            const std::optional<TTopWindow> Card = ShownCard();
-            if (Card && (Shown.empty() || Shown.back().Id != Card->Id))
-                Shown.push_back(*Card);
-            std::this_thread::sleep_for(100ms);
-        }
-        return Shown;
+        return ::CardsShownFor([this] { return ShownCard(); }, Duration);
     }
 
     // A list file of the test's own, holding Figures once each.
