@@ -1,5 +1,6 @@
 #include "CardOnBlack.h"
 #include "CardPath.h"
+#include "MasterFigures.h"
 #include "SwayServer.h"
 #include "TestDisplay.h"
 #include "TestHome.h"
@@ -7,22 +8,27 @@
 #include "XvfbServer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/ToolRun.h"
 
 #include <QByteArrayView>
 #include <QFile>
 #include <QHashFunctions>
 #include <QImage>
 #include <QRect>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,16 +60,17 @@ std::vector<std::string> FullLeakStacks() {
 // The real program on a compositor of the test's own, with a home of the test's own.
 class WaylandSaverTest : public testing::Test {
 protected:
-    // Starts the program (the built one unless Program names another file) in Mode; Extra adds
-    // to the compositor's client environment and goes before the sanitizer settings the tests run
-    // under.
-    TChildProcess& StartSaver(const TWaylandServer& Compositor, const std::string& Mode = "/s",
+    // Starts the program (the built one unless Program names another file) with Arguments, a mode
+    // and its options; Extra adds to the compositor's client environment and goes before the
+    // sanitizer settings the tests run under.
+    TChildProcess& StartSaver(const TWaylandServer& Compositor,
+                              const std::vector<std::string>& Arguments = {"/s"},
                               const std::vector<std::string>& Extra = {},
                               const std::string& Program = TVRSAVER) {
         std::vector<std::string> Environment = ClientEnvironment(Compositor);
         Environment.insert(Environment.end(), Extra.begin(), Extra.end());
         Saver = std::make_unique<TChildProcess>(
-            Program, std::vector<std::string>{Mode}, Environment,
+            Program, Arguments, Environment,
             TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
         return *Saver;
     }
@@ -126,13 +133,20 @@ TEST_F(WaylandSaver, DriftsTheCardOverBlackAndTurnsAtTheEdges) {
     EXPECT_TRUE(Saver->Running()) << Saver->Errors();
 }
 
-// The card's picture as Shot shows it wholly; nothing where it stands at an edge, cut by it.
-std::optional<size_t> WholeCardPicture(const QImage& Shot) {
+// The card as Shot shows it wholly; nothing where it stands at an edge, cut by it.
+std::optional<QImage> WholeCard(const QImage& Shot) {
     const std::optional<QRect> Card = CardIn(Shot);
     if (!Card || !Shot.rect().adjusted(1, 1, -1, -1).contains(*Card))
         return std::nullopt;
-    const QImage Picture = Shot.copy(*Card);
-    return qHash(QByteArrayView(Picture.constBits(), Picture.sizeInBytes()));
+    return Shot.copy(*Card).convertToFormat(QImage::Format_RGB32);
+}
+
+// A key for the card's picture as Shot shows it wholly.
+std::optional<size_t> WholeCardPicture(const QImage& Shot) {
+    const std::optional<QImage> Picture = WholeCard(Shot);
+    if (!Picture)
+        return std::nullopt;
+    return qHash(QByteArrayView(Picture->constBits(), Picture->sizeInBytes()));
 }
 
 // Another card takes the place of the one shown every ten seconds. Two swaps are followed, so
@@ -149,6 +163,77 @@ TEST_F(WaylandSaver, SwapsTheCardEveryTenSeconds) {
         std::this_thread::sleep_for(200ms);
     }
     EXPECT_GE(Pictures.size(), 2u);
+    EXPECT_TRUE(Saver->Running()) << Saver->Errors();
+}
+
+// The cards of a faction's figures as tvrcard draws them, with the saver's renderer at the card's
+// own size and with its caption strip, each cut to what is not black, as the saver's black shows
+// it. A card seen that is one of them is a card of that faction.
+class TFactionCards {
+public:
+    explicit TFactionCards(TFaction Faction) {
+        const QTemporaryDir Folder;
+        for (const TMasterFigure& Figure : MasterFigures()) {
+            if (!(Figure.Factions & FactionBit(Faction)))
+                continue;
+            const TToolRun Run = RunTool(TVRCARD, QFile::encodeName(Folder.path()).toStdString(),
+                                         {"png", Figure.Number, "card.png"}, 30s);
+            const QImage Card(Folder.filePath("card.png"));
+            if (Run.ExitCode != 0 || Card.isNull())
+                throw std::runtime_error("tvrcard draws no card of " + Figure.Number + ": " +
+                                         Run.Err);
+            FCards.emplace(Figure.Number,
+                           Card.copy(NotBlack(Card)).convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+    // The number of the figure whose card Picture is; empty when it is none of them.
+    std::string FigureOf(const QImage& Picture) const {
+        for (const auto& [Number, Card] : FCards)
+            if (Card == Picture)
+                return Number;
+        return {};
+    }
+
+private:
+    std::map<std::string, QImage> FCards;
+};
+
+// The cards seen whole on a screen: the figures of those that are cards of a faction, and how
+// many were none of them.
+struct TCardsSeen {
+    std::set<std::string> Figures;
+    int Others = 0;
+};
+
+// Looks at the screen that Shot gives every 200 ms for Duration.
+TCardsSeen CardsSeen(const TFactionCards& Cards, const std::function<QImage()>& Shot,
+                     std::chrono::milliseconds Duration) {
+    TCardsSeen Seen;
+    const auto End = std::chrono::steady_clock::now() + Duration;
+    while (std::chrono::steady_clock::now() < End) {
+        if (const std::optional<QImage> Card = WholeCard(Shot())) {
+            const std::string Figure = Cards.FigureOf(*Card);
+            if (Figure.empty())
+                ++Seen.Others;
+            else
+                Seen.Figures.insert(Figure);
+        }
+        std::this_thread::sleep_for(200ms);
+    }
+    return Seen;
+}
+
+// A card stays a second: over eight, several figures come, each of the faction.
+TEST_F(WaylandSaver, ShowsOnlyTheFactionChosenOnTheCommandLine) {
+    const TFactionCards Shyft(faShyft);
+    const TSwayServer Sway(1280, 800);
+    StartSaver(Sway, {"/s", "-faction", "shyft", "-duration", "1"});
+    ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
+    const TCardsSeen Seen = CardsSeen(
+        Shyft, [&] { return Sway.Screenshot("HEADLESS-1"); }, 8s);
+    EXPECT_EQ(Seen.Others, 0) << "cards of other figures were seen";
+    EXPECT_GE(Seen.Figures.size(), 2u);
     EXPECT_TRUE(Saver->Running()) << Saver->Errors();
 }
 
@@ -193,7 +278,7 @@ TEST_F(WaylandSaver, OtherModesDrawOnX11) {
     const TSwayServer Sway;
     const TXvfbServer Xwayland;
     TTestDisplay X(Xwayland.DisplayName());
-    StartSaver(Sway, "/c", {"DISPLAY=" + Xwayland.DisplayName()});
+    StartSaver(Sway, {"/c"}, {"DISPLAY=" + Xwayland.DisplayName()});
     unsigned long Dialog = 0;
     ASSERT_TRUE(Eventually([&] {
         for (const TTopWindow& Window : X.TopWindows())
@@ -213,7 +298,7 @@ TEST_F(WaylandSaver, TheInstallersDialogIsAnX11Window) {
     TTestDisplay X(Xwayland.DisplayName());
     const QString Program = Home.Path() + "/TVRSAVER.EXE";
     ASSERT_TRUE(QFile::copy(TVRSAVER, Program));
-    StartSaver(Sway, "/s", {"DISPLAY=" + Xwayland.DisplayName()},
+    StartSaver(Sway, {"/s"}, {"DISPLAY=" + Xwayland.DisplayName()},
                QFile::encodeName(Program).toStdString());
     unsigned long Dialog = 0;
     ASSERT_TRUE(Eventually([&] {
@@ -288,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
 // drifts there too.
 TEST_F(WaylandSaverTest, FallsBackToAFullScreenWindowWithoutTheOverlayLayer) {
     const TWestonServer Weston(1280, 800);
-    StartSaver(Weston, "/s", FullLeakStacks());
+    StartSaver(Weston, {"/s"}, FullLeakStacks());
     std::optional<QRect> First;
     ASSERT_TRUE(Eventually([&] {
         const QImage Shot = Weston.Screenshot();
@@ -301,6 +386,19 @@ TEST_F(WaylandSaverTest, FallsBackToAFullScreenWindowWithoutTheOverlayLayer) {
     }));
     Saver->Signal(SIGTERM);
     EXPECT_EQ(Saver->WaitForExit(10s), 0) << Saver->Errors();
+}
+
+TEST_F(WaylandSaverTest, TheFullScreenWindowShowsOnlyTheFactionChosen) {
+    const TFactionCards Solonavi(faSolonavi);
+    const TWestonServer Weston(1280, 800);
+    StartSaver(Weston, {"/s", "-faction", "solonavi", "-duration", "1"}, FullLeakStacks());
+    ASSERT_TRUE(Eventually([&] { return CardIn(Weston.Screenshot()).has_value(); }))
+        << Saver->Errors();
+    const TCardsSeen Seen = CardsSeen(
+        Solonavi, [&] { return Weston.Screenshot(); }, 8s);
+    EXPECT_EQ(Seen.Others, 0) << "cards of other figures were seen";
+    EXPECT_GE(Seen.Figures.size(), 2u);
+    EXPECT_TRUE(Saver->Running()) << Saver->Errors();
 }
 
 } // namespace
