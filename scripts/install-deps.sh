@@ -20,7 +20,7 @@ tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-xserver-utils
-    lintian desktop-file-utils libxml2-utils xscreensaver
+    lintian desktop-file-utils libxml2-utils appstream xscreensaver
     sway swayidle swaylock grim wtype weston
     kwin-wayland plasma-wayland-protocols dbus-daemon
 )

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree and checks it as a system would meet it: exactly the
-# files an install needs (no test or benchmark program), the dependencies, a settings file and a
-# menu entry that their readers accept, the menu entry's icon in every size it is filed under, and
-# no error from lintian.
+# files an install needs (no test or benchmark program), the dependencies, a settings file, a menu
+# entry and its AppStream description that their readers accept, the menu entry's icon in every
+# size it is filed under, and no error from lintian.
 # Usage: PackageTest.sh CPACK BUILD_DIR BUILT_FILE...
 # Exits with 77 (skipped) when a built file the package takes is missing.
 set -euo pipefail
@@ -48,6 +48,7 @@ sort >"$work/want" <<'LIST'
 -rw-r--r-- root/root ./usr/share/icons/hicolor/64x64/apps/tvrsaver.png
 -rw-r--r-- root/root ./usr/share/man/man1/tvrsaver-xscreensaver.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/tvrsaver.1.gz
+-rw-r--r-- root/root ./usr/share/metainfo/net.tavro.tvrsaver.metainfo.xml
 -rw-r--r-- root/root ./usr/share/xscreensaver/config/tvrsaver.xml
 -rwxr-xr-x root/root ./usr/bin/tvrsaver
 -rwxr-xr-x root/root ./usr/bin/tvrsaver-xscreensaver
@@ -67,6 +68,9 @@ desktop-file-validate "$work/root/usr/share/applications/tvrsaver.desktop" ||
     fail "the menu entry is not valid"
 xmllint --noout "$work/root/usr/share/xscreensaver/config/tvrsaver.xml" ||
     fail "the settings file is not well-formed XML"
+# The AppStream description with the menu entry it launches, checked without a network.
+appstreamcli validate-tree --no-net --pedantic "$work/root" ||
+    fail "the AppStream description is not valid"
 
 # The icon the menu entry names is a PNG picture of the size of each folder it is filed under.
 icon=$(sed -n 's/^Icon=//p' "$work/root/usr/share/applications/tvrsaver.desktop")
