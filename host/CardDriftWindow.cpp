@@ -13,15 +13,21 @@
 
 #include <utility>
 
-TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace)
-    : FDeck(Deck), FPace(Pace) {
+TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace, QWidget* Parent)
+    : QWidget(Parent), FDeck(Deck), FPace(Pace) {
     setObjectName("ScrnFrm");
     setWindowTitle("ScrnFrm");
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setPalette(QPalette(Qt::black));
     setAutoFillBackground(true);
-    resize(SaverDesignSize);
-    FBlackWhenShown = FillBlackByServer(*this);
+    if (Parent) {
+        // A window of its own, so that the parent's other widgets stay as they are; the server
+        // cannot fill it black for Qt, which would then paint none of the cards inside it.
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+    } else {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        resize(SaverDesignSize);
+        FBlackWhenShown = FillBlackByServer(*this);
+    }
     // Where Qt paints the window, the cards start at its first exposure, which only its native
     // window learns of.
     winId();

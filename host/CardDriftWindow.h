@@ -13,7 +13,8 @@
 // and every page interval the next card, prepared while hidden, takes its place. Showing the
 // window starts the drift at its pace, with the first card once the window is black on the display;
 // hiding it stops the drift and lets the cards go. The saver window, the hack window and the
-// Wayland overlay saver build on it, each saying where the card drifts and where it shows.
+// Wayland overlay saver build on it, each saying where the card drifts and where it shows; the
+// settings window's preview is one inside a window of the program's own.
 class TCardDriftWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +27,10 @@ public:
     void tmrPageTimer();
 
 protected:
-    // Deck supplies the figures and card windows; without one the window stays black.
-    explicit TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace = {});
+    // Deck supplies the figures and card windows; without one the window stays black. With a
+    // Parent, the window is a child window of the parent's, and the cards are painted by Qt.
+    explicit TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace = {},
+                              QWidget* Parent = nullptr);
 
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;

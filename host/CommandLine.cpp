@@ -113,9 +113,13 @@ bool IsHackOption(const std::string& Argument, const std::string& Name) {
 }
 
 TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const char* HackWindow) {
+    TCommandLine Result;
+    if (!Arguments.empty() && IsHackOption(Arguments[0], "settings")) {
+        Result.Mode = smSettingsWindow;
+        return Result;
+    }
     if (const std::optional<TCommandLine> Hack = HackCommandLine(Arguments, HackWindow))
         return *Hack;
-    TCommandLine Result;
     if (Arguments.empty() || Arguments[0].empty())
         return Result;
     const std::string Switch = SwitchOf(Arguments[0]);

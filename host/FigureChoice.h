@@ -16,6 +16,8 @@ struct TFigureChoice {
     bool Inventory = false;
     std::optional<TFaction> Faction{};
     std::optional<TExpansion> Expansion{};
+
+    bool operator==(const TFigureChoice&) const = default;
 };
 
 // For each figure of Master, by index, whether the saver shows it. A list file or inventory that

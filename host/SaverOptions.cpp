@@ -214,6 +214,19 @@ TSaverOptions WithCommandLineOptions(TSaverOptions Options,
     return Options;
 }
 
+std::vector<std::string> CommandLineOptions(const TSaverOptions& Options) {
+    std::vector<std::string> Arguments;
+    for (const TSetting& Setting : Settings()) {
+        const std::optional<std::string> Text = Setting.Give(Options);
+        if (!Text || (Setting.Switch && *Text != "true"))
+            continue;
+        Arguments.push_back(std::string("-") + Setting.Key);
+        if (!Setting.Switch)
+            Arguments.push_back(*Text);
+    }
+    return Arguments;
+}
+
 std::string OptionKey(std::string_view Name) {
     std::string Key = AsciiLowerCase(std::string(Name));
     std::replace(Key.begin(), Key.end(), ' ', '-');

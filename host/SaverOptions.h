@@ -47,6 +47,10 @@ TSaverOptions WithCommandLineOptions(TSaverOptions Options,
                                      const std::vector<std::string>& Arguments,
                                      std::vector<std::string>& Errors);
 
+// The options of a command line that give Options' settings, in the order above: -KEY VALUE for
+// each setting with a value, -KEY alone for a switch that is on.
+std::vector<std::string> CommandLineOptions(const TSaverOptions& Options);
+
 // The key an option takes for a name of the game's tables: "Black Powder Rebels" is
 // "black-powder-rebels".
 std::string OptionKey(std::string_view Name);

@@ -4,6 +4,7 @@
 #include "data/Exceptions.h"
 #include "data/FileText.h"
 #include "data/PlayerFolders.h"
+#include "host/CommandLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,14 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace {
+
+// The option that leaves the file unread.
+const char* const WithoutFileOption = "no-settings-file";
 
 // A few dozen lines of settings; a file far larger is something else.
 constexpr TReadLimit SettingsLimit{64 << 10, "settings take"};
@@ -90,7 +96,17 @@ TSaverOptions TSaverSettings::Read(std::vector<std::string>& Errors) {
 
 TSaverOptions TSaverSettings::ReadWithOptions(const std::vector<std::string>& Arguments,
                                               std::vector<std::string>& Errors) {
-    return WithCommandLineOptions(Read(Errors), Arguments, Errors);
+    const bool FileUnread = std::ranges::any_of(Arguments, [](const std::string& Argument) {
+        return IsHackOption(Argument, WithoutFileOption);
+    });
+    return WithCommandLineOptions(FileUnread ? TSaverOptions{} : Read(Errors), Arguments, Errors);
+}
+
+// Options cannot turn a switch of the file off or take its faction away: the file is left unread.
+std::vector<std::string> TSaverSettings::OptionsInPlaceOfFile(const TSaverOptions& Options) {
+    std::vector<std::string> Arguments{std::string("-") + WithoutFileOption};
+    std::ranges::copy(CommandLineOptions(Options), std::back_inserter(Arguments));
+    return Arguments;
 }
 
 void TSaverSettings::Write(const TSaverOptions& Options) {

@@ -28,9 +28,12 @@ public:
     // and a value its setting does not take are each named in Errors, and the rest stands. The
     // file is only read.
     static TSaverOptions Read(std::vector<std::string>& Errors);
-    // The file's settings with the options of a mode's command line over them, key by key.
+    // The file's settings with the options of a mode's command line over them, key by key; with
+    // the option -no-settings-file among them, the defaults with the options over them.
     static TSaverOptions ReadWithOptions(const std::vector<std::string>& Arguments,
                                          std::vector<std::string>& Errors);
+    // The options that give a mode exactly Options, whatever the file holds.
+    static std::vector<std::string> OptionsInPlaceOfFile(const TSaverOptions& Options);
     // Replaces the file with Options in one step, so that a saver reading it meanwhile finds the
     // old or the new settings whole; the folder is made when missing. Raises EFCreateError when
     // the file cannot be written.

@@ -12,18 +12,22 @@ namespace {
 // 0 when this instance holds no mark.
 HANDLE InstanceMutex = 0;
 
-} // namespace
-
-// A mark that cannot be made keeps nobody from running: the saver runs, and says why a second
-// one may run beside it.
-void CheckSingleInstance() {
+// Whether this instance may run: it holds the mark, or the mark cannot be made, which keeps
+// nobody from running: the saver runs, and says why a second one may run beside it.
+bool TakeMark() {
     try {
         InstanceMutex = CreateMutexA(ProductName);
     } catch (const std::exception& Error) {
         WriteMessageToStandardError(ProductName, Error.what());
-        return;
+        return true;
     }
-    if (InstanceMutex)
+    return InstanceMutex != 0;
+}
+
+} // namespace
+
+void CheckSingleInstance() {
+    if (TakeMark())
         return;
     Application->ShowMainForm = false;
     Application->Terminate();
@@ -34,4 +38,9 @@ void ReleaseInstanceLock() {
         return;
     CloseHandle(InstanceMutex);
     InstanceMutex = 0;
+}
+
+void RetakeInstanceLock() {
+    if (!InstanceMutex)
+        TakeMark();
 }

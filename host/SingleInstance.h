@@ -10,3 +10,7 @@ void CheckSingleInstance();
 
 // Gives the mark back; safe to call more than once.
 void ReleaseInstanceLock();
+
+// Takes the mark again after ReleaseInstanceLock let another instance run meanwhile; while one
+// still holds it, this instance goes on without.
+void RetakeInstanceLock();

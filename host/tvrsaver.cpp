@@ -20,6 +20,7 @@
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/x11/X11Display.h"
 #include "resources/EmbeddedMasterData.h"
+#include "settings/SettingsWindow.h"
 
 #include <QByteArray>
 
@@ -123,7 +124,9 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
         return;
     }
     Application->SetTitle("Runeveil Screen Saver");
-    Application->HideFromTaskbar();
+    // The settings window is a program of the desktop's menu, with its place in the taskbar.
+    if (CommandLine.Mode != smSettingsWindow)
+        Application->HideFromTaskbar();
     if (CommandLine.Mode == smPreview) {
         TPreview(CommandLine.Handle).Exec();
         return;
@@ -131,6 +134,11 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
     ReadPreferences();
     if (CommandLine.Mode == smSettings) {
         TCfgForm Settings;
+        Application->Run(Settings);
+        return;
+    }
+    if (CommandLine.Mode == smSettingsWindow) {
+        TSettingsWindow Settings;
         Application->Run(Settings);
         return;
     }

@@ -127,7 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         THackCase{{"/s", "-root"}, nullptr, smSaver, 0, false},
         // Options are not hack windows when spelled otherwise.
         THackCase{{"-ROOT"}, nullptr, smSettings, 0, false},
-        THackCase{{"-fps"}, nullptr, smSettings, 0, false}),
+        THackCase{{"-fps"}, nullptr, smSettings, 0, false},
+        // The settings window, as the first argument only, whatever follows or the daemon's
+        // variable says.
+        THackCase{{"--settings"}, nullptr, smSettingsWindow, 0, false},
+        THackCase{{"-settings"}, nullptr, smSettingsWindow, 0, false},
+        THackCase{{"--settings", "-root"}, nullptr, smSettingsWindow, 0, false},
+        THackCase{{"--settings"}, "0x1a", smSettingsWindow, 0, false},
+        THackCase{{"-root", "--settings"}, nullptr, smHack, 0, true},
+        THackCase{{"--SETTINGS"}, nullptr, smSettings, 0, false}),
     [](const testing::TestParamInfo<THackCase>& Info) {
         std::string Name = CaseName(Info.param.Arguments);
         if (Info.param.HackWindow)

@@ -131,6 +131,27 @@ TEST(SaverOptions, SettingTextsReadBackAsTheyWere) {
     EXPECT_EQ(Described(Back), Described(Chosen));
 }
 
+// As a command line gives them: what it reads back is what was given, a switch that is off
+// and a choice not made left out; a list file named like a switch's value stays a file.
+TEST(SaverOptions, CommandLineOptionsReadBackAsTheyWere) {
+    EXPECT_EQ(CommandLineOptions({}),
+              (std::vector<std::string>{"-duration", "10", "-delay", "25000", "-speed", "1"}));
+    TSaverOptions Chosen;
+    Chosen.Pace = {20ms, 2500ms, 4, 0.25};
+    Chosen.Figures = {"true", true, faNone, exRebels};
+    Chosen.Tips = true;
+    EXPECT_EQ(CommandLineOptions(Chosen),
+              (std::vector<std::string>{"-duration", "2.5", "-delay", "20000", "-speed", "4",
+                                        "-scale", "0.25", "-list", "true", "-inventory", "-faction",
+                                        "none", "-expansion", "rebels", "-tips"}));
+    for (const TSaverOptions& Options : {TSaverOptions{}, Chosen}) {
+        std::vector<std::string> Errors;
+        EXPECT_EQ(Described(FromCommandLine(CommandLineOptions(Options), Errors)),
+                  Described(Options));
+        EXPECT_THAT(Errors, IsEmpty());
+    }
+}
+
 TEST(SaverOptions, ASwitchTakesTrueOrFalse) {
     TSaverOptions Options;
     EXPECT_EQ(TakeSetting(Options, "tips", "yes"), "true or false");

@@ -76,6 +76,20 @@ TEST_F(SaverSettings, AreReadFromTheFileAndTheCommandLineGoesOverThem) {
     EXPECT_TRUE(Over.Tips);
 }
 
+// A mode given the window's settings in place of the file's reads nothing of the file: what the
+// options leave out (a switch off, no faction) is at its default, not at the file's value.
+TEST_F(SaverSettings, OptionsInPlaceOfTheFileLeaveItUnread) {
+    WriteSettings("[General]\nduration=3\nfaction=shyft\ninventory=true\ntips=true\n"
+                  "speed=fast\n");
+    TSaverOptions Chosen;
+    Chosen.Pace.Speed = 2;
+    std::vector<std::string> Arguments = TSaverSettings::OptionsInPlaceOfFile(Chosen);
+    Arguments.insert(Arguments.begin(), "/s");
+    const TSaverOptions Options = TSaverSettings::ReadWithOptions(Arguments, Errors);
+    EXPECT_EQ(SettingTexts(Options), SettingTexts(Chosen));
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
 // A key or value the file should not hold is named; the rest stands.
 TEST_F(SaverSettings, NameWhatTheyCannotTakeAndKeepTheRest) {
     WriteSettings("[General]\nduration=0\nspeed=2\nspeeed=3\nscale=\"by the screen\"\n"
