@@ -74,6 +74,8 @@ TSettingsWindow::TSettingsWindow(QWidget* Parent)
     setWindowTitle(QString(ProductName) + " Settings");
 
     auto* Form = new QFormLayout;
+    // A number of seconds needs no field across the window.
+    Form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     Form->addRow("Figures:", NewFiguresBox());
     cbFaction = NewChoiceBox("Any faction", FactionNames);
     Form->addRow("&Faction:", cbFaction);
@@ -98,6 +100,9 @@ TSettingsWindow::TSettingsWindow(QWidget* Parent)
     Layout->addLayout(Columns, 1);
     Layout->addWidget(Buttons);
 
+    // Enter is OK wherever the focus is: a button that had it would keep Enter to itself.
+    for (QPushButton* Button : findChildren<QPushButton*>())
+        Button->setAutoDefault(Button == Buttons->button(QDialogButtonBox::Ok));
     BindControls();
     SetTabOrder();
     std::vector<std::string> Errors;
@@ -177,6 +182,9 @@ QLayout* TSettingsWindow::NewPreviewColumn() {
 void TSettingsWindow::NewButtons() {
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply |
                                    QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults);
+    // OK and Cancel answer Enter and Escape; a letter of theirs could take one the controls need.
+    Buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    Buttons->button(QDialogButtonBox::Cancel)->setText("Cancel");
     Buttons->button(QDialogButtonBox::Apply)->setText("&Apply");
     Buttons->button(QDialogButtonBox::RestoreDefaults)->setText("Restore &Defaults");
     QPushButton* About = Buttons->addButton("A&bout", QDialogButtonBox::HelpRole);
