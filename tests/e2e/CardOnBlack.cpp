@@ -6,7 +6,8 @@ bool IsBlack(QRgb Pixel) {
     return qRed(Pixel) < 16 && qGreen(Pixel) < 16 && qBlue(Pixel) < 16;
 }
 
-// The smallest rectangle that holds every pixel of Shot that is not black.
+} // namespace
+
 QRect NotBlack(const QImage& Shot) {
     QRect Found;
     for (int Y = 0; Y < Shot.height(); ++Y)
@@ -15,8 +16,6 @@ QRect NotBlack(const QImage& Shot) {
                 Found |= QRect(X, Y, 1, 1);
     return Found;
 }
-
-} // namespace
 
 std::optional<QRect> CardIn(const QImage& Shot) {
     const QRect Found = NotBlack(Shot);
