@@ -4,7 +4,9 @@
 #include <wayland-client.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 
+// What the other proxies asked as they went (releasing an output, the seat) goes out first.
 void TWaylandProxyDestroy::operator()(wl_display* Display) const {
+    wl_display_flush(Display);
     wl_display_disconnect(Display);
 }
 
