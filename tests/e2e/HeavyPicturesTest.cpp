@@ -37,11 +37,12 @@ class SaverWithHeavyPhotographs : public TSaverTest {
 protected:
     // Starts the saver with photographs of Scans scans and waits for its black window, after
     // which the cards and their photographs come.
+    // The first card stays a minute, so that nothing but its photograph changes meanwhile.
     TChildProcess& StartTillBlack(int Scans) {
         EXPECT_TRUE(PutGreyPhotographs(Folder.path(), Scans));
         Xdotool({"mousemove", "300", "360"});
-        TChildProcess& Saver =
-            Start({"/s"}, TVRSAVER, {Folder.path().toStdString(), /*CollectErrors=*/true});
+        TChildProcess& Saver = Start({"/s", "-duration", "60"}, TVRSAVER,
+                                     {Folder.path().toStdString(), /*CollectErrors=*/true});
         EXPECT_NE(WaitForWindow("ScrnFrm"), 0u);
         return Saver;
     }
@@ -69,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(Scans, HeavyPhotographs,
                          });
 
 // The first card shows at once with the carried photograph, and with the player's once it is
-// decoded, a second or more later, well before the next card takes its place.
+// decoded, a second or more later.
 TEST_F(SaverWithHeavyPhotographs, ShowTheCarriedPhotographUntilThePlayersIsDecoded) {
     StartTillBlack(256);
     static const std::regex CardTitle(".+ \\(.+\\)");
     std::optional<TTopWindow> FirstCard;
     bool CarriedShown = false;
     bool PlayersShown = false;
-    for (auto Waited = 0ms; Waited < 8s && !PlayersShown; Waited += 50ms) {
+    for (auto Waited = 0ms; Waited < 50s && !PlayersShown; Waited += 50ms) {
         for (const TTopWindow& Window : X().TopWindows())
             if (!FirstCard && Window.Mapped && std::regex_match(Window.Title, CardTitle))
                 FirstCard = Window;

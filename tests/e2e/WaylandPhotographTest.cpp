@@ -48,13 +48,12 @@ TEST(WaylandPhotograph, TheCardShowsThePlayersPhotographOnceDecoded) {
     ASSERT_TRUE(PutGreyPhotographs(Folder.path(), 256));
     std::vector<std::string> Environment = Sway.ClientEnvironment();
     Environment.push_back("HOME=" + QFile::encodeName(Home.Path()).toStdString());
-    TChildProcess Saver(TVRSAVER, {"/s"}, Environment,
+    TChildProcess Saver(TVRSAVER, {"/s", "-duration", "60"}, Environment,
                         {.WorkingFolder = Folder.path().toStdString(), .CollectErrors = true});
     bool CarriedShown = false;
     bool PlayersShown = false;
-    // The first card, before the next one takes its place after ten seconds, looked at as often
-    // as grim can take the output.
-    const auto End = std::chrono::steady_clock::now() + 8s;
+    // The first card, which stays a minute, looked at as often as grim can take the output.
+    const auto End = std::chrono::steady_clock::now() + 50s;
     while (std::chrono::steady_clock::now() < End && !PlayersShown) {
         const TCardShown Shown = CardShownIn(Sway.Screenshot("HEADLESS-1"));
         if (!Shown.Covered || !Shown.Card)

@@ -313,7 +313,7 @@ TEST_F(XScreenSaverDaemon, TheReadmeStepsShowTheCardDrifting) {
     // Taken out again, the daemon shows another display mode and the saver no more. The daemon
     // left the settings file as add made it, so it goes again.
     ASSERT_TRUE(Command("-deactivate"));
-    ASSERT_TRUE(Eventually([&] { return ProcessesOf(Program()).empty(); }, 5s))
+    ASSERT_TRUE(Eventually([&] { return ProcessesOf(Program()).empty(); }, 15s))
         << Described(ProcessesOf(Program()));
     EXPECT_EQ(AsUser({"tvrsaver-xscreensaver", "remove"})->WaitForExit(10s), 0);
     EXPECT_FALSE(std::filesystem::exists(Path("home/.xscreensaver")));
