@@ -22,3 +22,10 @@ const std::vector<TMasterFigure>& MasterFigures() {
     }();
     return Figures;
 }
+
+std::string ListFileText(const std::vector<std::string>& Numbers) {
+    std::string Text = "<army>\r\n";
+    for (const std::string& Number : Numbers)
+        Text += "  <figure count=\"1\" id=\"" + Number + "\"/>\r\n";
+    return Text + "</army>\r\n";
+}

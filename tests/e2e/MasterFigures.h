@@ -17,3 +17,6 @@ struct TMasterFigure {
 // Every figure of the master data that a card may show: none that is a variant (a hero level,
 // " Lite", " Mature" or " Young").
 const std::vector<TMasterFigure>& MasterFigures();
+
+// The text of a list file that holds each figure of Numbers once, as the program writes lists.
+std::string ListFileText(const std::vector<std::string>& Numbers);

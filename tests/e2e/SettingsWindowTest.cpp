@@ -77,11 +77,10 @@ protected:
     // A list file of the test's own, holding Figures once each.
     std::string WriteList(const std::vector<TMasterFigure>& Figures) const {
         const std::string Path = Home().toStdString() + "/raiders.xml";
-        std::ofstream List(Path, std::ios::binary);
-        List << "<army>\r\n";
+        std::vector<std::string> Numbers;
         for (const TMasterFigure& Figure : Figures)
-            List << "  <figure count=\"1\" id=\"" << Figure.Number << "\"/>\r\n";
-        List << "</army>\r\n";
+            Numbers.push_back(Figure.Number);
+        std::ofstream(Path, std::ios::binary) << ListFileText(Numbers);
         return Path;
     }
 

@@ -1,4 +1,5 @@
 #include "CardOnBlack.h"
+#include "MasterFigures.h"
 #include "SwayServer.h"
 #include "TestHome.h"
 #include "tests/support/ChildProcess.h"
@@ -33,11 +34,7 @@ TEST(WaylandTips, EveryCardShowsItsWholeTipsBesideIt) {
     const TTestHome Home;
     QTemporaryDir Folder;
     const std::string List = Folder.filePath("three.xml").toStdString();
-    std::ofstream(List) << "<army>\r\n"
-                        << "  <figure count=\"1\" id=\"R001\"/>\r\n"
-                        << "  <figure count=\"1\" id=\"R040\"/>\r\n"
-                        << "  <figure count=\"1\" id=\"T101\"/>\r\n"
-                        << "</army>\r\n";
+    std::ofstream(List, std::ios::binary) << ListFileText(Figures);
     std::vector<QSize> Pictures;
     for (const std::string& Number : Figures) {
         const std::string File = Folder.filePath(QString::fromStdString(Number)).toStdString();

@@ -3,6 +3,7 @@
 #include "data/ConfigDef.h"
 #include "data/PlayerFolders.h"
 #include "tests/data/CurrentFolder.h"
+#include "tests/data/ProgramFolders.h"
 #include "tests/data/TempFolder.h"
 
 #include <QFile>
@@ -24,17 +25,6 @@ using testing::IsEmpty;
 // The program's folders are below a home of the test's own.
 class SaverSettings : public testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("XDG_CONFIG_HOME",
-                QFile::encodeName(QString::fromStdString(Home.PathOf("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString(Home.PathOf("data"))));
-    }
-    void TearDown() override {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-        SetPlayerFolders({});
-    }
-
     void WriteSettings(const std::string& Text) const {
         Home.Write("config/tvrsaver/tvrsaver.conf", Text);
     }
@@ -46,6 +36,7 @@ protected:
     }
 
     TTempFolder Home;
+    TProgramFolders Folders{Home};
     std::vector<std::string> Errors;
 };
 

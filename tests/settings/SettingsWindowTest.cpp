@@ -6,6 +6,7 @@
 #include "settings/NumberSpinBox.h"
 #include "settings/PreviewDrift.h"
 #include "settings/SaverPreview.h"
+#include "tests/data/ProgramFolders.h"
 #include "tests/data/TempFolder.h"
 
 #include <QCheckBox>
@@ -35,16 +36,6 @@ using TTexts = std::vector<std::pair<std::string, std::string>>;
 class SettingsWindow : public testing::Test {
 protected:
     static void SetUpTestSuite() { UseEmbeddedMasterData(); }
-    void SetUp() override {
-        qputenv("XDG_CONFIG_HOME",
-                QFile::encodeName(QString::fromStdString(Home.PathOf("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString(Home.PathOf("data"))));
-    }
-    void TearDown() override {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-        SetPlayerFolders({});
-    }
 
     void WriteSettings(const std::string& Text) const { Home.Write(SettingsFile, Text); }
     std::string Settings() const { return Home.Read(SettingsFile); }
@@ -64,6 +55,7 @@ protected:
 
     const std::string SettingsFile = "config/tvrsaver/tvrsaver.conf";
     TTempFolder Home;
+    TProgramFolders Folders{Home};
 };
 
 // One control changed as a player changes it, and the setting it gives.
