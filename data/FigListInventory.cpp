@@ -4,6 +4,14 @@ TFigListInventory::TFigListInventory(const std::string& FileName) {
     Load(FileName);
 }
 
+// As Load leaves a list whose file is missing.
+std::unique_ptr<TFigListInventory> TFigListInventory::Blank(const std::string& FileName) {
+    std::unique_ptr<TFigListInventory> Inventory(new TFigListInventory);
+    Inventory->FFileName = FileName;
+    Inventory->FSavedText = Inventory->Serialize()->GetText();
+    return Inventory;
+}
+
 void TFigListInventory::ReadFromXml(TXmlNode* Document) {
     TFigList::ReadFromXml(Document);
     for (int Index = LowIndex(); Index <= HighIndex(); ++Index) {

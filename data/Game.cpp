@@ -72,6 +72,13 @@ TFigListInventory& TGame::GetInventoryList() {
     return ForceList(FInventoryList, GetInventoriesFolder(), &IConfig::GetDefaultInventory);
 }
 
+TFigListInventory& TGame::StartInventoryAnew() {
+    if (!FInventoryList)
+        FInventoryList = TFigListInventory::Blank(
+            ListPath(GetInventoriesFolder(), Config()->GetDefaultInventory()));
+    return *FInventoryList;
+}
+
 IStringListPtr TGame::GetArmyNames() {
     IStringListPtr Names = NewStringList();
     std::error_code NoFolder;

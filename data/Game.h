@@ -19,6 +19,7 @@ public:
 
     TFigList& GetArmyList() override;
     TFigListInventory& GetInventoryList() override;
+    TFigListInventory& StartInventoryAnew() override;
     IStringListPtr GetArmyNames() override;
     // Built on first call from the master text source; a failed build leaves it to the next call.
     TFigListMaster& GetMasterList() override;

@@ -19,6 +19,10 @@ class IGame : public IInterface {
 public:
     virtual TFigList& GetArmyList() = 0;
     virtual TFigListInventory& GetInventoryList() = 0;
+    // The inventory list, made anew where GetInventoryList cannot read its file: empty, on that
+    // file, which is left unread until the list's next Save replaces it. A list read already is
+    // given as it is.
+    virtual TFigListInventory& StartInventoryAnew() = 0;
     virtual IStringListPtr GetArmyNames() = 0;
     virtual TFigListMaster& GetMasterList() = 0;
     virtual TFigListTrade& GetTradeList() = 0;

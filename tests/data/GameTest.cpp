@@ -144,6 +144,34 @@ TEST_F(GameTest, TheListsLoadTheFilesTheirPreferencesName) {
     EXPECT_EQ(FGame.GetTradeList().QuantityOf("R001"), -2);
 }
 
+// A player who chose to replace an inventory file that cannot be read gets an empty list on it;
+// the file stays as it is until that list is saved.
+TEST_F(GameTest, AnInventoryStartedAnewReplacesItsUnreadableFileOnlyWhenSaved) {
+    constexpr char Unreadable[] = "<army><figure id=\"R001\" count=\"two\"/></army>";
+    FFolder.Write("Inventories/myinventory.xml", Unreadable);
+    FGame.GetMasterList();
+    EXPECT_THROW(FGame.GetInventoryList(), EConvertError);
+
+    TFigListInventory& Anew = FGame.StartInventoryAnew();
+    EXPECT_EQ(Anew.GetFileName(), FGame.GetInventoriesFolder() + "myinventory.xml");
+    EXPECT_EQ(Anew.QuantityOf("R001"), 0);
+    EXPECT_EQ(&FGame.GetInventoryList(), &Anew);
+    EXPECT_EQ(FFolder.Read("Inventories/myinventory.xml"), Unreadable);
+
+    Anew.AddQuantity("R002", 2);
+    Anew.Save();
+    EXPECT_EQ(FFolder.Read("Inventories/myinventory.xml"),
+              "<army>\r\n  <figure count=\"2\" id=\"R002\"/>\r\n</army>\r\n");
+}
+
+TEST_F(GameTest, AnInventoryReadAlreadyIsNotStartedAnew) {
+    FFolder.Write("Inventories/myinventory.xml", "<army><figure id=\"R002\" count=\"1\"/></army>");
+    FGame.GetMasterList();
+    TFigListInventory& Read = FGame.GetInventoryList();
+    EXPECT_EQ(&FGame.StartInventoryAnew(), &Read);
+    EXPECT_EQ(Read.QuantityOf("R002"), 1);
+}
+
 TEST_F(GameTest, WithoutPreferencesTheListsStartEmptyAndNoFileIsWritten) {
     EXPECT_EQ(FGame.GetArmyList().GetFileName(), FGame.GetArmiesFolder() + "myarmy.xml");
     EXPECT_EQ(FGame.GetInventoryList().GetFileName(),
