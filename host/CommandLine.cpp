@@ -118,6 +118,11 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const ch
         Result.Mode = smSettingsWindow;
         return Result;
     }
+    // A window of the player's own, wherever the program is started from.
+    if (!Arguments.empty() && IsHackOption(Arguments[0], "figures")) {
+        Result.Mode = smFigures;
+        return Result;
+    }
     if (const std::optional<TCommandLine> Hack = HackCommandLine(Arguments, HackWindow))
         return *Hack;
     if (Arguments.empty() || Arguments[0].empty())

@@ -6,14 +6,16 @@
 
 // The run mode the command line chooses. smHack is the saver as a display mode of XScreenSaver,
 // drawn inside a window that the daemon hands over; smSettingsWindow is the player's settings
-// window, beside smSettings, the information dialog of the Windows command line.
+// window, beside smSettings, the information dialog of the Windows command line; smFigures is the
+// window of the figures the player owns (--figures).
 enum TSaverMode : uint8_t {
     smPassword = 0,
     smPreview = 1,
     smSettings = 2,
     smSaver = 3,
     smHack = 4,
-    smSettingsWindow = 5
+    smSettingsWindow = 5,
+    smFigures = 6
 };
 
 struct TCommandLine {
@@ -32,9 +34,10 @@ struct TCommandLine {
 
 // Reads the mode and the window handle from the program's arguments (without the program name)
 // and from the value of XSCREENSAVER_WINDOW (nullptr when it is not set). A first argument
-// --settings (or -settings) opens the settings window, whatever follows. A first argument that
-// begins with "/" is always a switch of the Windows command line; otherwise -window-id ID, -root
-// (also with two dashes) or the variable make it a hack: the window -window-id names, else the
+// --settings (or -settings) opens the settings window, and a first argument --figures (or
+// -figures) the window of the player's figures, whatever follows. A first argument that begins
+// with "/" is always a switch of the Windows command line; otherwise -window-id ID, -root (also
+// with two dashes) or the variable make it a hack: the window -window-id names, else the
 // variable's, else the root window. Every other argument is a hack option that does not apply.
 TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments,
                              const char* HackWindow = nullptr);

@@ -20,6 +20,7 @@
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/x11/X11Display.h"
 #include "resources/EmbeddedMasterData.h"
+#include "settings/MyFiguresWindow.h"
 #include "settings/SettingsWindow.h"
 
 #include <QByteArray>
@@ -117,6 +118,13 @@ void ReadPreferences() {
     ReportErrorsOf([] { Config(); });
 }
 
+void RunMyFigures() {
+    TMyFiguresWindow Window;
+    // A dialog that finishes is hidden, not closed, which would leave the event loop running.
+    QObject::connect(&Window, &QDialog::finished, Application, &QCoreApplication::quit);
+    Application->Run(Window);
+}
+
 void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop) {
     const TCommandLine CommandLine = ParseCommandLine(Arguments);
     if (CommandLine.Mode == smPassword) {
@@ -124,8 +132,8 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
         return;
     }
     Application->SetTitle("Runeveil Screen Saver");
-    // The settings window is a program of the desktop's menu, with its place in the taskbar.
-    if (CommandLine.Mode != smSettingsWindow)
+    // The player's windows are programs of the desktop's menu, with their places in the taskbar.
+    if (CommandLine.Mode != smSettingsWindow && CommandLine.Mode != smFigures)
         Application->HideFromTaskbar();
     if (CommandLine.Mode == smPreview) {
         TPreview(CommandLine.Handle).Exec();
@@ -140,6 +148,10 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
     if (CommandLine.Mode == smSettingsWindow) {
         TSettingsWindow Settings;
         Application->Run(Settings);
+        return;
+    }
+    if (CommandLine.Mode == smFigures) {
+        RunMyFigures();
         return;
     }
     if (CommandLine.Mode == smHack) {

@@ -26,7 +26,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/lsan.supp"
 sanitized=(data_tests platform_tests platform_x11_tests controls_tests card_tests host_tests
-    tvrdata_tests tvrcard_tests e2e_tests wayland_tests)
+    settings_tests tvrdata_tests tvrcard_tests e2e_tests wayland_tests)
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTVR_WERROR=ON -DTVR_DATA_ONLY=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-sanitize -j "$jobs" --target "${sanitized[@]}"

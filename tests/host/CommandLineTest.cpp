@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandLineCase{{"/p", "$FFFFFFFF"}, smPreview, 0},
         TCommandLineCase{{"/p", "2147483647"}, smPreview, 2147483647},
         TCommandLineCase{{"/p", "2147483648"}, smPreview, 0},
-        TCommandLineCase{{"/p", "window"}, smPreview, 0}),
+        TCommandLineCase{{"/p", "window"}, smPreview, 0},
+        // The window of the player's figures, by its option; a Windows switch of the same
+        // letters opens the settings.
+        TCommandLineCase{{"--figures"}, smFigures, 0}, TCommandLineCase{{"-figures"}, smFigures, 0},
+        TCommandLineCase{{"/figures"}, smSettings, 0},
+        TCommandLineCase{{"--FIGURES"}, smSettings, 0}),
     [](const testing::TestParamInfo<TCommandLineCase>& Info) {
         return CaseName(Info.param.Arguments);
     });
@@ -125,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         THackCase{{"/s"}, "0x1a", smSaver, 0, false},
         THackCase{{"/p", "1234"}, "0x1a", smPreview, 1234, false},
         THackCase{{"/s", "-root"}, nullptr, smSaver, 0, false},
+        // So does the window of the player's figures.
+        THackCase{{"--figures"}, "0x1a", smFigures, 0, false},
+        THackCase{{"--figures", "-root"}, nullptr, smFigures, 0, false},
         // Options are not hack windows when spelled otherwise.
         THackCase{{"-ROOT"}, nullptr, smSettings, 0, false},
         THackCase{{"-fps"}, nullptr, smSettings, 0, false},
