@@ -73,6 +73,14 @@ void TSaverPreview::Stop() {
     FDrift = nullptr;
 }
 
+void TSaverPreview::Reload() {
+    const bool Running = FDrift != nullptr;
+    Stop();
+    FDeck.reset();
+    if (Running)
+        Start();
+}
+
 void TSaverPreview::Restart() {
     Stop();
     Start();

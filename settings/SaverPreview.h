@@ -22,6 +22,10 @@ public:
     // The drift starts anew at Options, once the settings have stopped changing for a moment.
     void SetOptions(const TSaverOptions& Options);
 
+    // The figures chosen may be others now (the player's inventory was saved): the deck is made
+    // anew, and the drift starts again with it.
+    void Reload();
+
     // The drift while the preview runs; nullptr otherwise.
     TPreviewDrift* Drift() const { return FDrift; }
 

@@ -6,6 +6,7 @@
 #include "host/ssSetup.h"
 #include "platform/controls/Application.h"
 #include "platform/system/AnsiString.h"
+#include "settings/MyFiguresWindow.h"
 #include "settings/NumberSpinBox.h"
 #include "settings/SaverPreview.h"
 #include "settings/SaverRun.h"
@@ -13,7 +14,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -21,7 +21,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -349,7 +348,11 @@ void TSettingsWindow::ShowAbout() {
 }
 
 // My figures is a program window of its own, beside this one.
+// In this program: another instance of it would find this one holding the instance lock. A
+// preview of the player's own figures shows what was saved.
 void TSettingsWindow::OpenMyFigures() {
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {"--figures"}))
-        ReportError("Cannot start " + ToAnsi(QCoreApplication::applicationFilePath()));
+    TMyFiguresWindow Figures(this);
+    Figures.exec();
+    if (rbOwnFigures->isChecked())
+        Preview->Reload();
 }

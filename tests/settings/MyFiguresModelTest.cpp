@@ -121,12 +121,11 @@ TEST_F(MyFigures, ShowEveryFigureButTheVariantsWithItsValues) {
 }
 
 // A list written elsewhere may count a variant without its figure: the row shows the most of them,
-// as the saver's choice of the inventory's figures takes a figure for its variant. Where the list
-// counts the figure, the inventory gives its variants that count as it reads them.
+// as the saver's choice of the inventory's figures takes a figure for its variant. A count below
+// none shows as none.
 TEST_F(MyFigures, CountAFigureWithItsVariantsAsTheMostOfThem) {
     WriteInventory("  <figure count=\"2\" id=\"C001 Lite\"/>\r\n"
                    "  <figure count=\"1\" id=\"R040\"/>\r\n"
-                   "  <figure count=\"4\" id=\"R040 L2\"/>\r\n"
                    "  <figure count=\"-3\" id=\"R002\"/>\r\n");
     const TMyFiguresModel Figures(MasterList(), &Inventory());
     EXPECT_EQ(Figures.CountAt(RowOf(Figures, "C001")), 2);

@@ -3,12 +3,14 @@
 #include "data/PlayerFolders.h"
 #include "host/SaverSettings.h"
 #include "resources/EmbeddedMasterData.h"
+#include "settings/MyFiguresWindow.h"
 #include "settings/NumberSpinBox.h"
 #include "settings/PreviewDrift.h"
 #include "settings/SaverPreview.h"
 #include "tests/data/ProgramFolders.h"
 #include "tests/data/TempFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -171,6 +174,23 @@ TEST_F(SettingsWindow, CancelWritesNothing) {
     Window.seSpeed->setValue(3);
     Click(Window, QDialogButtonBox::Cancel);
     EXPECT_EQ(Settings(), File);
+}
+
+// My figures opens in the settings window's own program, which another instance would find
+// holding the instance lock.
+TEST_F(SettingsWindow, OpensMyFiguresInItsOwnProgram) {
+    TSettingsWindow Window;
+    bool Opened = false;
+    QTimer::singleShot(0, &Window, [&] {
+        for (QWidget* Shown : QApplication::topLevelWidgets())
+            if (auto* Figures = qobject_cast<TMyFiguresWindow*>(Shown);
+                Figures && Figures->isVisible()) {
+                Opened = true;
+                Figures->reject();
+            }
+    });
+    Window.btnMyFigures->click();
+    EXPECT_TRUE(Opened);
 }
 
 // Apply writes at once and keeps the window; once written, the controls no longer differ.
