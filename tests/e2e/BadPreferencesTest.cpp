@@ -60,11 +60,12 @@ TEST_F(SaverWithBadPreferences, AsAHackSaysSoOnceOnStandardErrorAtTheStart) {
     TChildProcess& Saver = StartIn({"-window-id", std::to_string(Daemon.Id())});
     ASSERT_TRUE(Eventually([&] { return Saver.Errors().find(Reason) != std::string::npos; }))
         << Saver.Errors();
+    EXPECT_EQ(Saver.Errors(), "Runeveil Screen Saver: " + std::string(Reason) + "\n");
     Saver.Signal(SIGTERM);
     ASSERT_EQ(Saver.WaitForExit(5s), 0) << Saver.Errors();
-    const std::string Errors = Saver.Errors();
-    EXPECT_EQ(Errors, "Runeveil Screen Saver: " + std::string(Reason) + "\n");
-    EXPECT_THAT(Errors, Not(HasSubstr("\r")));
+    EXPECT_EQ(ProgramLines(Saver.Errors()),
+              std::vector<std::string>{"Runeveil Screen Saver: " + std::string(Reason)});
+    EXPECT_THAT(Saver.Errors(), Not(HasSubstr("\r")));
 }
 
 } // namespace

@@ -247,13 +247,15 @@ TEST_F(HackMode, AWindowThatDoesNotExistEndsItAtOnceWithItsReason) {
     for (const auto& [Arguments, Reason] : Cases) {
         TChildProcess& Saver = Start(Arguments, TVRSAVER, {"", /*CollectErrors=*/true});
         EXPECT_EQ(Saver.WaitForExit(10s), 0) << Reason;
-        EXPECT_EQ(Saver.Errors(), "Runeveil Screen Saver: " + Reason + "\n");
+        EXPECT_EQ(ProgramLines(Saver.Errors()),
+                  std::vector<std::string>{"Runeveil Screen Saver: " + Reason});
     }
     Set("XSCREENSAVER_WINDOW", "garbage");
     TChildProcess& Saver = Start({}, TVRSAVER, {"", /*CollectErrors=*/true});
     EXPECT_EQ(Saver.WaitForExit(10s), 0);
-    EXPECT_EQ(Saver.Errors(),
-              "Runeveil Screen Saver: XSCREENSAVER_WINDOW holds no window id: \"garbage\"\n");
+    EXPECT_EQ(ProgramLines(Saver.Errors()),
+              std::vector<std::string>{
+                  "Runeveil Screen Saver: XSCREENSAVER_WINDOW holds no window id: \"garbage\""});
     EXPECT_EQ(X().MapsSinceLastAsked(), 0);
 }
 

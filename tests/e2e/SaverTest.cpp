@@ -84,3 +84,12 @@ void TSaverTest::ExpectOutcomeOf(const TSaverInput& Input, TChildProcess& Saver)
     Xdotool({"key", "a"});
     EXPECT_EQ(Saver.WaitForExit(10s), 0);
 }
+
+std::vector<std::string> ProgramLines(const std::string& Errors) {
+    std::vector<std::string> Lines;
+    std::istringstream Text(Errors);
+    for (std::string Line; std::getline(Text, Line);)
+        if (Line.starts_with("Runeveil Screen Saver: "))
+            Lines.push_back(Line);
+    return Lines;
+}

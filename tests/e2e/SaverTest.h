@@ -27,6 +27,10 @@ struct TSaverInput {
 
 void PrintTo(const TSaverInput& Input, std::ostream* Out);
 
+// The lines of a program's standard error that it wrote under its name, "Runeveil Screen Saver:
+// ...", without what a sanitizer adds at the end.
+std::vector<std::string> ProgramLines(const std::string& Errors);
+
 // Runs the real program on a virtual X server of the suite's own. Each test gets its own home
 // and runtime folder, so the instance mark, the install folder and the registry are its own.
 class TSaverTest : public testing::Test {
