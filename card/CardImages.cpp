@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -27,6 +28,10 @@ const std::string Substitute = "INA_JPG";
 
 // The density of the pictures UsePictureScale asked for.
 int ChosenDensity = 1;
+// Every density the pictures were taken at: the cache keeps room for the pictures of each, so
+// that cards of two densities drawn in turn (on monitors of two scales) never drive each other's
+// pictures out.
+std::set<int> DensitiesUsed{ChosenDensity};
 
 // The pictures a card repeats from fill to fill (dial cells, headings, icons, stars, arcs) take
 // about 1 MB at the card's own size: the cache keeps them, with room for a few photographs, and
@@ -156,7 +161,12 @@ void LoadStandIn(TImage& Image, const IFigure& Figure) {
 
 void UsePictureScale(double Scale) {
     ChosenDensity = Scale > 1 ? 2 : 1;
-    DecodedPictures().SetBound(CachedPicturesBound * ChosenDensity * ChosenDensity);
+    if (!DensitiesUsed.insert(ChosenDensity).second)
+        return;
+    qsizetype Bound = 0;
+    for (const int Density : DensitiesUsed)
+        Bound += CachedPicturesBound * Density * Density;
+    DecodedPictures().SetBound(Bound);
 }
 
 int PictureDensity() {

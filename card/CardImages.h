@@ -15,9 +15,10 @@ class TPlayerPhotographs;
 // Finding the card's pictures by name: resources of the executable (names compared without
 // regard to case) and the photographs of the pics folder.
 
-// The scale the run's cards are drawn at, set before they are made: above 1 the card's pictures
-// come from the art drawn at twice the pixels a side, as pictures of device pixel ratio 2 that
-// take the room of their originals; a picture carried only once comes as it is. 1 until set.
+// The scale the next cards are drawn at, set before they are made and filled: above 1 the card's
+// pictures come from the art drawn at twice the pixels a side, as pictures of device pixel ratio
+// 2 that take the room of their originals; a picture carried only once comes as it is. 1 until
+// set. Once both densities have been asked for, the decoded pictures of each keep their room.
 void UsePictureScale(double Scale);
 // The density of the pictures the card takes: 2 after a scale above 1, else 1.
 int PictureDensity();

@@ -50,13 +50,13 @@ QSize TMasterDeck::LargestCard(bool Caption, bool TipsBeside) const {
 TSaverCardRef TMasterDeck::NewCard(const TCardLook& Look) {
     MasterList(); // the card reads it too, and its reading memory goes back first
     UsePictureScale(Look.Scale);
-    const bool TipsBeside = ShowsTips() && Look.TipsBeside;
-    if (!FCard || FCardDensity != PictureDensity() || FCardTipsBeside != TipsBeside) {
+    const TCardKind Kind{PictureDensity(), ShowsTips() && Look.TipsBeside};
+    std::shared_ptr<TformFigureStats>& Card = FCards[Kind];
+    if (!Card) {
         using TLayout = TformFigureStats::TLayout;
-        FCard = std::make_shared<TformFigureStats>(
-            nullptr, TipsBeside ? TLayout::CardWithTipsBeside : TLayout::CardAlone, ShowsTips());
-        FCardDensity = PictureDensity();
-        FCardTipsBeside = TipsBeside;
+        Card = std::make_shared<TformFigureStats>(
+            nullptr, Kind.TipsBeside ? TLayout::CardWithTipsBeside : TLayout::CardAlone,
+            ShowsTips());
     }
-    return TSaverCardRef(new TSaverCardWindow(FCard, Look));
+    return TSaverCardRef(new TSaverCardWindow(Card, Look));
 }

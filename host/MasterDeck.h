@@ -3,6 +3,7 @@
 #include "host/FigureChoice.h"
 #include "host/SaverCard.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,9 +34,14 @@ private:
     // Whether the cards show the tips, as the player chose or the tips switch asks.
     bool ShowsTips() const;
 
-    // Made for the first card, and again when a card needs pictures of another density or its
-    // tips in another place; a card window keeps the card it was made with.
-    std::shared_ptr<TformFigureStats> FCard;
-    int FCardDensity = 0;
-    bool FCardTipsBeside = false;
+    // The pictures a card window draws with, and where its tips go.
+    struct TCardKind {
+        int Density = 1;
+        bool TipsBeside = false;
+        auto operator<=>(const TCardKind&) const = default;
+    };
+    // A card for each kind the cards ask for, made for the first of them and kept: cards of two
+    // densities (on monitors of two scales) each draw on their own rather than one being made
+    // anew whenever the other kind is asked for. A card window keeps the card it was made with.
+    std::map<TCardKind, std::shared_ptr<TformFigureStats>> FCards;
 };

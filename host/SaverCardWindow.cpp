@@ -1,5 +1,6 @@
 #include "host/SaverCardWindow.h"
 
+#include "card/CardImages.h"
 #include "card/CardPicture.h"
 #include "card/IdleDrawQueue.h"
 #include "card/formFigureStatsDef.h"
@@ -59,9 +60,11 @@ void TSaverCardWindow::Draw(const IFigurePtr& Figure) {
 }
 
 // A bad photograph leaves the card filled to the end with the built-in one: the card is drawn
-// before the error goes on.
+// before the error goes on. The card takes the pictures of its scale, whatever cards of other
+// scales were drawn since.
 void TSaverCardWindow::Fill(const IFigurePtr& Figure) {
     FFigure = Figure;
+    UsePictureScale(FLook.Scale);
     try {
         FCard->ShowFigure(Figure, true);
     } catch (...) {

@@ -107,6 +107,26 @@ TEST(ResourcePictures, AreDecodedOnceAndShared) {
     EXPECT_EQ(Again, First);
 }
 
+// Cards of both densities drawn in turn, on monitors of two scales: the pictures of either stay
+// decoded while the other's are taken. A part of the background takes more than the pictures of
+// the card's own size may keep alone.
+TEST(ResourcePictures, StayDecodedForCardsOfBothDensitiesInTurn) {
+    const QSize Part(506, 400);
+    TImage Dense;
+    TImage Plain;
+    TImage Again;
+    UsePictureScale(2);
+    LoadImageResourcePart(Dense, "RVBG1_JPG", Part);
+    UsePictureScale(1);
+    LoadImageResourcePart(Plain, "RVBG1_JPG", Part);
+    UsePictureScale(2);
+    LoadImageResourcePart(Again, "RVBG1_JPG", Part);
+    EXPECT_EQ(Again.Picture().cacheKey(), Dense.Picture().cacheKey());
+    UsePictureScale(1);
+    LoadImageResourcePart(Again, "RVBG1_JPG", Part);
+    EXPECT_EQ(Again.Picture().cacheKey(), Plain.Picture().cacheKey());
+}
+
 // A control that never shows more than a part of a large picture keeps only that part, with the
 // pixels of the whole picture, at either density.
 TEST(ResourcePictures, APartIsTheWholePicturesCorner) {

@@ -1,5 +1,6 @@
 #include "host/MasterDeck.h"
 
+#include "card/formFigureStatsDef.h"
 #include "data/Exceptions.h"
 #include "data/FigListMaster.h"
 #include "data/FigureNumber.h"
@@ -9,6 +10,7 @@
 #include "tests/data/CurrentFolder.h"
 #include "tests/data/TempFolder.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,10 @@ std::vector<int> PlainFigures(size_t Count) {
             Indices.push_back(Index);
     }
     return Indices;
+}
+
+void HandleDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::string NumberInTitle(int FigureIndex) {
@@ -72,6 +79,48 @@ TEST_F(MasterDeck, EachCardKeepsItsOwnFigure) {
     EXPECT_THAT(Second->Window().windowTitle().toStdString(), EndsWith(NumberInTitle(Figures[1])));
     EXPECT_EQ(Shown(*First), FirstShown);
     EXPECT_NE(Shown(*Second), FirstShown);
+}
+
+int CardWindowsAlive() {
+    const QWidgetList Windows = QApplication::topLevelWidgets();
+    return static_cast<int>(std::count_if(Windows.begin(), Windows.end(), [](QWidget* Window) {
+        return qobject_cast<TformFigureStats*>(Window) != nullptr;
+    }));
+}
+
+// Cards of two scales, as on monitors of two densities, made in turn and then filled in turn:
+// each is drawn with the pictures of its own density, as a card of its scale alone would be, and
+// the deck keeps one card window for each density rather than making one anew at every turn.
+TEST_F(MasterDeck, CardsOfTwoDensitiesInTurnEachDrawWithTheirOwn) {
+    const int Figure = PlainFigures(1).at(0);
+    const TCardLook Dense{2, 2, true};
+    QImage PlainAlone;
+    QImage DenseAlone;
+    {
+        TMasterDeck Deck;
+        const TSaverCardRef Card = Deck.NewCard(Look);
+        Card->ShowFigure(Figure, true);
+        PlainAlone = Card->Picture();
+    }
+    {
+        TMasterDeck Deck;
+        const TSaverCardRef Card = Deck.NewCard(Dense);
+        Card->ShowFigure(Figure, true);
+        DenseAlone = Card->Picture();
+    }
+    HandleDeferredDeletes();
+    const int Before = CardWindowsAlive();
+    TMasterDeck Deck;
+    std::vector<TSaverCardRef> Cards;
+    for (int Turn = 0; Turn < 2; ++Turn)
+        for (const TCardLook& Kind : {Look, Dense})
+            Cards.push_back(Deck.NewCard(Kind));
+    for (const TSaverCardRef& Card : Cards)
+        Card->ShowFigure(Figure, true);
+    for (size_t Index = 0; Index < Cards.size(); ++Index)
+        EXPECT_TRUE(Cards[Index]->Picture() == (Index % 2 == 0 ? PlainAlone : DenseAlone))
+            << "card " << Index;
+    EXPECT_EQ(CardWindowsAlive() - Before, 2);
 }
 
 TEST_F(MasterDeck, AQueuedFigureIsDrawnAfterAMoment) {
