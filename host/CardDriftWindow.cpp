@@ -3,7 +3,6 @@
 #include "data/Random.h"
 #include "host/CardScale.h"
 #include "platform/controls/Application.h"
-#include "platform/x11/MoveWindow.h"
 #include "platform/x11/ServerBlack.h"
 #include "platform/x11/X11Display.h"
 
@@ -11,6 +10,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 TCardDriftWindow::TCardDriftWindow(ISaverDeck* Deck, const TDriftPace& Pace, QWidget* Parent)
@@ -47,44 +47,27 @@ TCardDriftWindow::~TCardDriftWindow() {
 }
 
 void TCardDriftWindow::tmrMoveTimer() {
-    if (!FCurrentCard)
-        return;
-    ReadCardPlace();
-    MoveCard(*FCurrentCard, FMotion->Tick());
+    for (const std::unique_ptr<TCardLane>& Lane : FLanes)
+        Lane->MoveCard();
 }
 
-void TCardDriftWindow::MoveCard(ISaverCard& Card, const QRect& Place) {
-    MoveWindow(Card.Window(), Place.x(), Place.y(), Place.width(), Place.height());
-}
-
-void TCardDriftWindow::ShowCard(ISaverCard& Card) {
-    Card.Window().show();
-    Card.Window().raise();
-}
-
+// The lanes take turns: the first page comes a whole interval after the start, and each later
+// one a share of the interval after the last, so that every card still stays the interval.
 void TCardDriftWindow::tmrPageTimer() {
-    // Without a prepared card, which could not be made, the saver goes on with the one it shows.
-    if (!FCurrentCard || !FNextCard)
+    if (FLanes.empty())
         return;
     tmrPage.stop();
-    ReadCardPlace();
-    MoveCard(*FNextCard, FMotion->PlaceNext(BoundsRect(FNextCard->Window()).size()));
-    ShowCard(*FNextCard);
-    FCurrentCard->Window().hide();
-    std::swap(FCurrentCard, FNextCard);
-    FNextCard->QueueFigure(PickFigure());
-    tmrPage.start();
+    FNextPage %= FLanes.size();
+    FLanes[FNextPage++]->TurnPage();
+    tmrPage.start(FPace.PageInterval / static_cast<int>(FLanes.size()));
 }
 
 void TCardDriftWindow::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     if (Event->spontaneous())
         return;
-    FLook = ChooseCardLook();
-    // The area is in window pixels; the card moves its scale's share of a design pixel a unit.
-    FMotion.emplace(CardArea(), FLook.Scale / FLook.DeviceRatio, FPace.Speed);
     tmrMove.start();
-    tmrPage.start();
+    tmrPage.start(FPace.PageInterval);
     // Making the cards takes a while: they come once the window is black on the display. The X
     // server paints it as it maps it, so the cards need only send their requests behind the map;
     // where Qt paints it, they wait for its first exposure.
@@ -111,29 +94,75 @@ void TCardDriftWindow::hideEvent(QHideEvent* Event) {
     if (Event->spontaneous())
         return;
     FCardsDue = false;
+    FCardsStarted = false;
     tmrMove.stop();
     tmrPage.stop();
-    FCurrentCard.reset();
-    FNextCard.reset();
+    FLanes.clear();
+    FNextPage = 0;
 }
 
-void TCardDriftWindow::FollowCardArea() {
-    if (!FCurrentCard)
+void TCardDriftWindow::StartCards() {
+    if (!isVisible())
         return;
-    QWidget& Card = FCurrentCard->Window();
-    FMotion->SetCard(BoundsRect(Card));
-    MoveCard(*FCurrentCard, FMotion->FollowArea(CardArea()));
+    // The black window's requests go to the display before the cards keep the program busy.
+    SendQueuedRequests();
+    FCardsStarted = true;
+    FollowStages();
+}
+
+void TCardDriftWindow::FollowStages() {
+    if (!FCardsStarted)
+        return;
+    const std::vector<TCardStage*> Stages = CardStages();
+    std::erase_if(FLanes, [&Stages](const std::unique_ptr<TCardLane>& Lane) {
+        return std::find(Stages.begin(), Stages.end(), &Lane->Stage()) == Stages.end();
+    });
+    // A deck that shows none of its figures has none to deal: the saver then stays black.
+    if (!FDeck || !DeckShowsFigureBeside({}))
+        return;
+    for (TCardStage* Stage : Stages)
+        if (!HasStage(*Stage))
+            AddLane(*Stage);
+    // Once the loop has turned, so that the first cards go on screen before the next are made.
+    QTimer::singleShot(0, this, &TCardDriftWindow::PrepareNextCards);
+}
+
+bool TCardDriftWindow::HasStage(const TCardStage& Stage) const {
+    return std::any_of(FLanes.begin(), FLanes.end(), [&](const std::unique_ptr<TCardLane>& Lane) {
+        return &Lane->Stage() == &Stage;
+    });
+}
+
+// A lane whose first card cannot be made is left out, until the stages change again.
+void TCardDriftWindow::AddLane(TCardStage& Stage) {
+    ICardDealer& Dealer = *this;
+    auto Lane = std::make_unique<TCardLane>(Stage, ChooseCardLook(Stage), FPace, Dealer);
+    ReportErrorsOf([&Lane] { Lane->ShowFirstCard(); });
+    if (Lane->ShowsCard())
+        FLanes.push_back(std::move(Lane));
+}
+
+void TCardDriftWindow::PrepareNextCards() {
+    for (const std::unique_ptr<TCardLane>& Lane : FLanes)
+        if (Lane->AwaitsNextCard())
+            Lane->PrepareNextCard();
+}
+
+void TCardDriftWindow::FollowCardArea(const TCardStage& Stage) {
+    for (const std::unique_ptr<TCardLane>& Lane : FLanes)
+        if (&Lane->Stage() == &Stage)
+            Lane->FollowArea();
 }
 
 // The tips go beside the card where that leaves the cards larger: on a wide area, where below
 // the card the longest tips would shrink every card.
-TCardLook TCardDriftWindow::ChooseCardLook() const {
+TCardLook TCardDriftWindow::ChooseCardLook(const TCardStage& Stage) const {
     TCardLook Look;
     Look.Caption = CardsWithoutTitleBar();
-    Look.DeviceRatio = CardDeviceRatio();
+    Look.DeviceRatio = Stage.CardDeviceRatio();
     if (!FDeck)
         return Look;
-    const QSize Area = (QSizeF(CardArea().size()) * Look.DeviceRatio).toSize();
+    const QSize Area = (QSizeF(Stage.CardArea().size()) * Look.DeviceRatio).toSize();
     const auto ScaleWith = [&](bool TipsBeside) {
         return CardScale(Area, Look.DeviceRatio, FDeck->LargestCard(Look.Caption, TipsBeside),
                          FPace.Scale);
@@ -146,65 +175,34 @@ TCardLook TCardDriftWindow::ChooseCardLook() const {
     return Look;
 }
 
-// A deck that shows none of its figures has none to pick: the saver then stays black.
-bool TCardDriftWindow::DeckHasFigureToShow() const {
+bool TCardDriftWindow::DeckShowsFigureBeside(const std::set<int>& Taken) const {
     for (int Index = 0; Index < FDeck->FigureCount(); ++Index)
-        if (FDeck->Shows(Index))
+        if (FDeck->Shows(Index) && !Taken.contains(Index))
             return true;
     return false;
 }
 
-// Only called when the deck has a figure to show.
-int TCardDriftWindow::PickFigure() const {
-    int Index = 0;
-    do
-        Index = RandomBetween(0, FDeck->FigureCount());
-    while (!FDeck->Shows(Index));
-    return Index;
-}
-
-TSaverCardRef TCardDriftWindow::CreateCard() {
-    TSaverCardRef Card = FDeck->NewCard(FLook);
+TSaverCardRef TCardDriftWindow::NewCard(const TCardLook& Look) {
+    TSaverCardRef Card = FDeck->NewCard(Look);
     QWidget& Window = Card->Window();
     PlaceCardWindow(Window);
     // A card showing up must not look like another program taking over.
     Window.setAttribute(Qt::WA_ShowWithoutActivating);
-    // The shown card shows its picture anew when it drew itself again.
-    Card->OnRedraw = [this, &Redrawn = *Card] {
-        if (FCurrentCard.get() == &Redrawn)
-            ShowCard(Redrawn);
-    };
     return Card;
 }
 
-void TCardDriftWindow::StartCards() {
-    if (!isVisible())
-        return;
-    // The black window's requests go to the display before the cards keep the program busy.
-    SendQueuedRequests();
-    ShowFirstCard();
-    // Once the loop has turned, so that the first card goes on screen before the second is made.
-    QTimer::singleShot(0, this, &TCardDriftWindow::PrepareNextCard);
-}
-
-void TCardDriftWindow::ShowFirstCard() {
-    if (!FDeck || !DeckHasFigureToShow())
-        return;
-    FCurrentCard = CreateCard();
-    FCurrentCard->ShowFigure(PickFigure(), false);
-    MoveCard(*FCurrentCard, FMotion->PlaceFirst(BoundsRect(FCurrentCard->Window()).size()));
-    ShowCard(*FCurrentCard);
-}
-
-void TCardDriftWindow::PrepareNextCard() {
-    if (!FCurrentCard)
-        return;
-    ReportErrorsOf([this] { FNextCard = CreateCard(); });
-    if (FNextCard)
-        FNextCard->QueueFigure(PickFigure());
-}
-
-void TCardDriftWindow::ReadCardPlace() {
-    FMotion->SetArea(CardArea());
-    FMotion->SetCard(BoundsRect(FCurrentCard->Window()));
+// A figure that no other lane shows or has queued, where the deck shows one besides theirs.
+int TCardDriftWindow::DealFigure(const TCardLane& Lane) {
+    std::set<int> Taken;
+    for (const std::unique_ptr<TCardLane>& Other : FLanes)
+        if (Other.get() != &Lane)
+            for (const int Figure : Other->Figures())
+                Taken.insert(Figure);
+    if (!DeckShowsFigureBeside(Taken))
+        Taken.clear();
+    int Index = 0;
+    do
+        Index = RandomBetween(0, FDeck->FigureCount());
+    while (!FDeck->Shows(Index) || Taken.contains(Index));
+    return Index;
 }

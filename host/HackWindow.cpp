@@ -54,5 +54,5 @@ void THackWindow::PlaceCardWindow(QWidget& Window) {
 
 void THackWindow::FollowWindowSize(QSize Size) {
     resize(Size);
-    FollowCardArea();
+    FollowCardArea(*this);
 }

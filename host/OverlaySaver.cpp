@@ -1,7 +1,7 @@
 #include "host/OverlaySaver.h"
 
+#include "host/CoverStage.h"
 #include "platform/controls/Application.h"
-#include "platform/wayland/CardSurface.h"
 #include "platform/wayland/OutputCover.h"
 #include "platform/wayland/SeatInput.h"
 #include "platform/wayland/WaylandConnection.h"
@@ -11,8 +11,8 @@
 #include <algorithm>
 
 TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck,
-                             const TDriftPace& Pace)
-    : TCardDriftWindow(Deck, Pace), FCompositor(Compositor) {
+                             const TDriftPace& Pace, TMonitors Monitors)
+    : TCardDriftWindow(Deck, Pace), FCompositor(Compositor), FMonitors(Monitors) {
     // The window runs the drift; the compositor's surfaces show it.
     setAttribute(Qt::WA_DontShowOnScreen);
     BlackBeforeExposed();
@@ -27,7 +27,7 @@ TOverlaySaver::TOverlaySaver(TWaylandConnection& Compositor, ISaverDeck* Deck,
         connect(Input, &TSeatInput::ButtonPressed, this, &TOverlaySaver::RequestClose);
         connect(Input, &TSeatInput::PointerAt, this, &TOverlaySaver::PointerAt);
     }
-    // The covers' sizes, so that the drift knows its area when the window shows.
+    // The covers' sizes, so that the drift knows its areas when the window shows.
     Compositor.Roundtrip();
 }
 
@@ -42,98 +42,66 @@ void TOverlaySaver::closeEvent(QCloseEvent* Event) {
     Application->Terminate();
 }
 
+// The window's own area is no stage: its cards drift over the covers.
 QRect TOverlaySaver::CardArea() const {
-    const TOutputCover* Cover = CardCover();
-    return Cover ? QRect(QPoint(0, 0), Cover->Size()) : QRect();
+    return {};
+}
+
+// The covers that have their sizes: every one, or the first output's alone.
+std::vector<TCardStage*> TOverlaySaver::CardStages() {
+    std::vector<TCardStage*> Stages;
+    for (const std::unique_ptr<TCoverStage>& Stage : FCovers) {
+        if (!Stage->CardArea().isEmpty())
+            Stages.push_back(Stage.get());
+        if (FMonitors == TMonitors::Primary)
+            break;
+    }
+    return Stages;
 }
 
 void TOverlaySaver::PlaceCardWindow(QWidget& Window) {
     Window.setAttribute(Qt::WA_DontShowOnScreen);
 }
 
-double TOverlaySaver::CardDeviceRatio() const {
-    const TOutputCover* Cover = CardCover();
-    return Cover ? Cover->Output().Scale : 1;
-}
-
-// The card's window, never shown, keeps the place, where the drift reads it back.
-void TOverlaySaver::MoveCard(ISaverCard& Card, const QRect& Place) {
-    TCardDriftWindow::MoveCard(Card, Place);
-    if (TCardSurface* Surface = CardSurface())
-        Surface->MoveTo(Place.topLeft());
-}
-
-void TOverlaySaver::ShowCard(ISaverCard& Card) {
-    if (TCardSurface* Surface = CardSurface())
-        Surface->Show(Card.Picture());
-}
-
-TCardSurface* TOverlaySaver::CardSurface() {
-    TOutputCover* Cover = CardCover();
-    if (!FCard && Cover && !Cover->Size().isEmpty())
-        FCard = std::make_unique<TCardSurface>(FCompositor, Cover->Surface());
-    return FCard.get();
-}
-
 void TOverlaySaver::Cover(const TWaylandOutput* Output) {
-    auto* Cover = FCovers.emplace_back(std::make_unique<TOutputCover>(FCompositor, *Output)).get();
-    connect(Cover, &TOutputCover::Resized, this, [this, Cover] { CoverResized(Cover); });
+    const TCoverStage* Stage =
+        FCovers.emplace_back(std::make_unique<TCoverStage>(FCompositor, *Output)).get();
+    TOutputCover& Cover = Stage->Cover();
+    connect(&Cover, &TOutputCover::Resized, this, [this, Stage] { CoverResized(*Stage); });
     // Queued: the cover goes while the compositor's word of its closing is handled otherwise. By
     // then the output may be gone, and another may stand where it stood: the registry's name of
     // the output tells them apart.
     connect(
-        Cover, &TOutputCover::Closed, this, [this, Name = Output->Name] { Uncover(Name); },
+        &Cover, &TOutputCover::Closed, this, [this, Name = Output->Name] { Uncover(Name); },
         Qt::QueuedConnection);
 }
 
+// The card goes before the cover it drifts on; with the first output's card alone, the next
+// output takes it.
 void TOverlaySaver::Uncover(uint32_t OutputName) {
-    const auto Found = std::find_if(FCovers.begin(), FCovers.end(),
-                                    [OutputName](const std::unique_ptr<TOutputCover>& Cover) {
-                                        return Cover->Output().Name == OutputName;
-                                    });
+    const auto Found =
+        std::find_if(FCovers.begin(), FCovers.end(), [OutputName](const auto& Stage) {
+            return Stage->Cover().Output().Name == OutputName;
+        });
     if (Found == FCovers.end())
         return;
-    if (Found != FCovers.begin()) {
-        FCovers.erase(Found);
-        return;
-    }
-    // The card's surface goes before the cover it stands on; the drift goes on the next output.
-    FCard.reset();
+    const std::unique_ptr<TCoverStage> Gone = std::move(*Found);
     FCovers.erase(Found);
-    RestartDrift();
+    FollowStages();
 }
 
-TOutputCover* TOverlaySaver::CardCover() const {
-    return FCovers.empty() ? nullptr : FCovers.front().get();
-}
-
-void TOverlaySaver::RestartDrift() {
-    if (!isVisible())
-        return;
-    hide();
-    FCard.reset();
-    show();
-}
-
-// A card's output that changes its size keeps the card inside; one that has its first size
-// starts the drift there.
-void TOverlaySaver::CoverResized(TOutputCover* Cover) {
-    if (Cover != CardCover())
-        return;
-    if (FCard)
-        FollowCardArea();
-    else
-        RestartDrift();
+void TOverlaySaver::CoverResized(const TCoverStage& Stage) {
+    FollowStages();
+    FollowCardArea(Stage);
 }
 
 void TOverlaySaver::PointerAt(wl_surface* Surface, QPointF Position) {
-    const auto Found = std::find_if(FCovers.begin(), FCovers.end(),
-                                    [Surface](const std::unique_ptr<TOutputCover>& Cover) {
-                                        return Cover->Surface() == Surface;
-                                    });
+    const auto Found = std::find_if(FCovers.begin(), FCovers.end(), [Surface](const auto& Stage) {
+        return Stage->Cover().Surface() == Surface;
+    });
     if (Found == FCovers.end())
         return;
-    if (FPointer.MovedBeyond((*Found)->Output().Position + Position.toPoint()))
+    if (FPointer.MovedBeyond((*Found)->Cover().Output().Position + Position.toPoint()))
         RequestClose();
 }
 

@@ -43,9 +43,11 @@ public:
 
 // Releases a card the way a window releases itself: off the screen at once (a card still shown
 // would hold the event loop open), destroyed once the current event has been handled, so a card
-// may be released from inside its own event handling.
+// may be released from inside its own event handling. It tells nobody of a redrawing meanwhile:
+// whoever drove it may be gone.
 struct TReleaseCard {
     void operator()(ISaverCard* Card) const {
+        Card->OnRedraw = nullptr;
         Card->Window().hide();
         Card->Window().deleteLater();
     }

@@ -114,6 +114,19 @@ TSetting ListFile() {
             }};
 }
 
+TSetting Monitors() {
+    return {"monitors", false,
+            [](TSaverOptions& Options, const std::string& Value) -> std::optional<std::string> {
+                if (Value != "every" && Value != "primary")
+                    return "every or primary";
+                Options.Monitors = Value == "every" ? TMonitors::Every : TMonitors::Primary;
+                return std::nullopt;
+            },
+            [](const TSaverOptions& Options) -> std::optional<std::string> {
+                return Options.Monitors == TMonitors::Every ? "every" : "primary";
+            }};
+}
+
 const std::vector<TSetting>& Settings() {
     static const std::vector<TSetting> Table = {
         Number(
@@ -151,6 +164,7 @@ const std::vector<TSetting>& Settings() {
         Switch(
             "tips", [](TSaverOptions& Options, bool On) { Options.Tips = On; },
             [](const TSaverOptions& Options) { return Options.Tips; }),
+        Monitors(),
     };
     return Table;
 }

@@ -21,11 +21,18 @@
 //   faction KEY        only the figures of a faction, expansion KEY of an expansion; the key
 //   expansion KEY      is the game's name in lower case, with "-" for each space
 //   tips               the play tips on the card
+//   monitors WHICH     every: a card on every monitor (the default); primary: one card, on the
+//                      primary monitor
 // Inventory and tips are switches on the command line, -KEY alone, and true or false in the file.
+
+// Which monitors the saver's cards drift on.
+enum class TMonitors { Every, Primary };
+
 struct TSaverOptions {
     TDriftPace Pace;
     TFigureChoice Figures;
     bool Tips = false;
+    TMonitors Monitors = TMonitors::Every;
 };
 
 // Whether Key names one of the settings above.

@@ -1,5 +1,6 @@
 #include "host/ssMain.h"
 
+#include "host/ScreenStage.h"
 #include "platform/controls/MessageHook.h"
 #include "platform/system/Mouse.h"
 #include "platform/system/SaverRunning.h"
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +27,8 @@ bool IsSystemKey(const QKeyEvent& Key) {
 
 } // namespace
 
-TScrnFrm::TScrnFrm(ISaverDeck* Deck, const TDriftPace& Pace) : TCardDriftWindow(Deck, Pace) {
+TScrnFrm::TScrnFrm(ISaverDeck* Deck, const TDriftPace& Pace, TMonitors Monitors)
+    : TCardDriftWindow(Deck, Pace) {
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1);
     // Only the compositor places a window, as it shows it; the full-screen window has every
     // pointer event without a capture, which only popups may take there.
@@ -33,6 +37,8 @@ TScrnFrm::TScrnFrm(ISaverDeck* Deck, const TDriftPace& Pace) : TCardDriftWindow(
     else
         SetCapture(*this);
     ShowCursor(false);
+    if (!CardsInsideSaver())
+        FollowMonitors(Monitors);
 }
 
 TScrnFrm::~TScrnFrm() {
@@ -76,6 +82,50 @@ QRect TScrnFrm::CardArea() const {
     return CardsInsideSaver() ? QRect(QPoint(0, 0), Primary.size()) : Primary;
 }
 
+// A monitor that comes or goes changes the desktop that the black window covers, and with a card
+// on every monitor, the cards.
+void TScrnFrm::FollowMonitors(TMonitors Monitors) {
+    connect(qApp, &QGuiApplication::screenAdded, this, &TScrnFrm::CoverEveryMonitor);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TScrnFrm::CoverEveryMonitor);
+    if (Monitors == TMonitors::Primary)
+        return;
+    for (QScreen* Screen : QGuiApplication::screens())
+        AddScreen(Screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, &TScrnFrm::AddScreen);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TScrnFrm::RemoveScreen);
+}
+
+// The primary monitor's card, or one on each monitor.
+std::vector<TCardStage*> TScrnFrm::CardStages() {
+    if (FScreens.empty())
+        return TCardDriftWindow::CardStages();
+    std::vector<TCardStage*> Stages;
+    for (const std::unique_ptr<TScreenStage>& Stage : FScreens)
+        Stages.push_back(Stage.get());
+    return Stages;
+}
+
+void TScrnFrm::AddScreen(QScreen* Screen) {
+    TScreenStage* Stage = FScreens.emplace_back(std::make_unique<TScreenStage>(*Screen)).get();
+    connect(Screen, &QScreen::geometryChanged, this, [this, Stage] {
+        CoverEveryMonitor();
+        FollowCardArea(*Stage);
+    });
+    FollowStages();
+}
+
+void TScrnFrm::RemoveScreen(QScreen* Screen) {
+    const auto Found = std::find_if(FScreens.begin(), FScreens.end(), [Screen](const auto& Stage) {
+        return &Stage->Screen() == Screen;
+    });
+    if (Found == FScreens.end())
+        return;
+    disconnect(Screen, nullptr, this, nullptr);
+    const std::unique_ptr<TScreenStage> Gone = std::move(*Found);
+    FScreens.erase(Found);
+    FollowStages();
+}
+
 // On top of the saver with a bare caption bar, or inside it.
 void TScrnFrm::PlaceCardWindow(QWidget& Window) {
     if (CardsInsideSaver()) {
@@ -92,8 +142,14 @@ bool TScrnFrm::CardsWithoutTitleBar() const {
 }
 
 void TScrnFrm::FormActivate() {
-    // Full screen rather than maximized: a window manager keeps its panels beside a maximized
-    // window. The geometry covers every monitor also where no window manager acts on the state.
+    CoverEveryMonitor();
+}
+
+// Full screen rather than maximized: a window manager keeps its panels beside a maximized
+// window. The geometry covers every monitor also where no window manager acts on the state.
+void TScrnFrm::CoverEveryMonitor() {
+    if (!isVisible())
+        return;
     setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
     setWindowState(windowState() | Qt::WindowFullScreen);
 }

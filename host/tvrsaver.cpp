@@ -104,11 +104,11 @@ void RunSaver(TWaylandDesktop Desktop, const std::vector<std::string>& Arguments
     TMasterDeck Deck(Options.Figures, Options.Tips);
     if (Desktop == TWaylandDesktop::LayerShell) {
         TWaylandConnection Compositor;
-        TOverlaySaver Saver(Compositor, &Deck, Options.Pace);
+        TOverlaySaver Saver(Compositor, &Deck, Options.Pace, Options.Monitors);
         Application->Run(Saver);
         return;
     }
-    TScrnFrm Saver(&Deck, Options.Pace);
+    TScrnFrm Saver(&Deck, Options.Pace, Options.Monitors);
     Application->Run(Saver);
 }
 

@@ -9,7 +9,7 @@ TPreviewDrift::TPreviewDrift(ISaverDeck* Deck, const TDriftPace& Pace, QWidget* 
 
 void TPreviewDrift::resizeEvent(QResizeEvent* Event) {
     TCardDriftWindow::resizeEvent(Event);
-    FollowCardArea();
+    FollowCardArea(*this);
 }
 
 QRect TPreviewDrift::CardArea() const {

@@ -89,6 +89,9 @@ TSettingsWindow::TSettingsWindow(QWidget* Parent)
     Form->addRow("Card size:", NewSizeBox());
     chkTips = new QCheckBox("Show play &tips on the card");
     Form->addRow(QString(), chkTips);
+    chkEveryMonitor = new QCheckBox("A card on e&very monitor");
+    chkEveryMonitor->setToolTip("Otherwise one card, on the primary monitor");
+    Form->addRow(QString(), chkEveryMonitor);
 
     auto* Columns = new QHBoxLayout;
     Columns->addLayout(Form);
@@ -252,15 +255,22 @@ void TSettingsWindow::BindControls() {
          }},
         {[this](const TSaverOptions& Options) { chkTips->setChecked(Options.Tips); },
          [this](TSaverOptions& Options) { Options.Tips = chkTips->isChecked(); }},
+        {[this](const TSaverOptions& Options) {
+             chkEveryMonitor->setChecked(Options.Monitors == TMonitors::Every);
+         },
+         [this](TSaverOptions& Options) {
+             Options.Monitors =
+                 chkEveryMonitor->isChecked() ? TMonitors::Every : TMonitors::Primary;
+         }},
     };
 }
 
 // The order the controls stand in, top to bottom and left to right.
 void TSettingsWindow::SetTabOrder() {
-    const std::vector<QWidget*> Order = {rbEveryFigure, rbOwnFigures, btnMyFigures, rbListFigures,
-                                         edListFile,    btnBrowse,    cbFaction,    cbExpansion,
-                                         seDuration,    seSpeed,      rbScreenSize, rbFixedSize,
-                                         seScale,       chkTips,      btnRunSaver,  Buttons};
+    const std::vector<QWidget*> Order = {
+        rbEveryFigure, rbOwnFigures, btnMyFigures,    rbListFigures, edListFile,   btnBrowse,
+        cbFaction,     cbExpansion,  seDuration,      seSpeed,       rbScreenSize, rbFixedSize,
+        seScale,       chkTips,      chkEveryMonitor, btnRunSaver,   Buttons};
     for (size_t Index = 1; Index < Order.size(); ++Index)
         setTabOrder(Order[Index - 1], Order[Index]);
 }
@@ -278,6 +288,7 @@ void TSettingsWindow::ConnectChanges() {
     for (TNumberSpinBox* Box : {seDuration, seSpeed, seScale})
         connect(Box, &QDoubleSpinBox::valueChanged, this, Change);
     connect(chkTips, &QCheckBox::toggled, this, Change);
+    connect(chkEveryMonitor, &QCheckBox::toggled, this, Change);
 }
 
 TSaverOptions TSettingsWindow::Options() const {

@@ -19,7 +19,8 @@ class TSaverPreview;
 class TSaverRun;
 
 // The player's settings window (tvrsaver --settings): which figures the saver shows, how long a
-// card stays, how fast it drifts, its size and the play tips, with a live preview of the saver.
+// card stays, how fast it drifts, its size, the play tips and whether a card drifts on every
+// monitor, with a live preview of the saver.
 // It edits the settings file of every mode that shows cards: the window opens with the file's
 // settings, OK and Apply write them, Cancel leaves the file as it was. A setting of the file that
 // the window has no control for is written back as it was read.
@@ -47,6 +48,7 @@ public:
     QRadioButton* rbFixedSize;
     TNumberSpinBox* seScale;
     QCheckBox* chkTips;
+    QCheckBox* chkEveryMonitor;
     TSaverPreview* Preview;
     QPushButton* btnRunSaver;
     QDialogButtonBox* Buttons;

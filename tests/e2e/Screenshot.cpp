@@ -1,5 +1,5 @@
-// Saves what the X display shows as a PNG file, or only the window WINDOW (an X window id):
-// screenshot FILE [WINDOW]
+// Saves what the X display shows on every monitor as a PNG file, or only the window WINDOW (an X
+// window id): screenshot FILE [WINDOW]
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -14,6 +14,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: screenshot FILE [WINDOW]\n");
         return 2;
     }
-    const WId Window = argc == 3 ? std::strtoul(argv[2], nullptr, 0) : 0;
-    return QGuiApplication::primaryScreen()->grabWindow(Window).save(argv[1], "PNG") ? 0 : 1;
+    QScreen& Primary = *QGuiApplication::primaryScreen();
+    if (argc == 3)
+        return Primary.grabWindow(std::strtoul(argv[2], nullptr, 0)).save(argv[1], "PNG") ? 0 : 1;
+    // The display's own picture is the primary monitor's: the desktop is taken relative to it.
+    const QRect Desktop = Primary.virtualGeometry().translated(-Primary.geometry().topLeft());
+    return Primary.grabWindow(0, Desktop.x(), Desktop.y(), Desktop.width(), Desktop.height())
+                   .save(argv[1], "PNG")
+               ? 0
+               : 1;
 }

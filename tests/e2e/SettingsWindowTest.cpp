@@ -161,6 +161,7 @@ TEST_F(SettingsWindow, OkWritesEveryControlAndTheSaverFollowsThem) {
     Keys({"Tab", "ctrl+a"});
     Xdotool({"type", "0.5"});
     Keys({"alt+t"});
+    Keys({"alt+v"});
     Keys({"Return"});
     ASSERT_TRUE(Closed(Window)) << "OK did not close the window";
 
@@ -172,6 +173,7 @@ TEST_F(SettingsWindow, OkWritesEveryControlAndTheSaverFollowsThem) {
     EXPECT_EQ(Setting("scale"), "0.5");
     EXPECT_EQ(Setting("tips"), "true");
     EXPECT_EQ(Setting("inventory"), "false");
+    EXPECT_EQ(Setting("monitors"), "primary");
 
     TChildProcess& Saver = Start({"/s"});
     ASSERT_TRUE(Eventually([&] { return SaversCard().has_value(); }, 20s)) << Saver.Errors();

@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -28,7 +30,7 @@ using testing::Not;
 
 namespace {
 
-// Two outputs side by side; the card drifts on the first.
+// Two outputs side by side.
 const std::vector<QSize> TwoOutputs{{1280, 800}, {1024, 768}};
 
 // Where the compositor put the card: "subsurface on output 2 at 10,20 with a 506x386 buffer".
@@ -76,11 +78,12 @@ std::string DisplayOf(const TWaylandServer& Compositor) {
 // client 2.
 class WaylandFaultsTest : public testing::Test {
 protected:
-    void StartSaver(const TTestCompositorServer& Compositor) {
+    void StartSaver(const TTestCompositorServer& Compositor,
+                    const std::vector<std::string>& Arguments = {"/s"}) {
         std::vector<std::string> Environment = Compositor.ClientEnvironment();
         Environment.push_back("HOME=" + QFile::encodeName(Home.Path()).toStdString());
         Saver = std::make_unique<TChildProcess>(
-            TVRSAVER, std::vector<std::string>{"/s"}, Environment,
+            TVRSAVER, Arguments, Environment,
             TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
     }
 
@@ -117,13 +120,15 @@ TEST_F(WaylandFaults, MarksBuffersChangedInTheirOwnPixels) {
     EXPECT_THAT(Events, Not(Contains(EndsWith("marked with damage"))));
 }
 
-// An output that goes while the saver runs, with the commands that take it away, and the output
-// that the card then drifts on.
+// An output that goes while the saver runs, with the commands that take it away, the saver's
+// arguments and the outputs its cards drift on before, and the output that a card then drifts on.
 struct TOutputLoss {
     const char* Name;
     std::vector<std::string> Commands;
     int Gone;
     int CardOn;
+    std::vector<std::string> Arguments = {"/s"};
+    std::set<int> CardsBefore = {1, 2};
 };
 
 void PrintTo(const TOutputLoss& Loss, std::ostream* Out) {
@@ -134,14 +139,21 @@ class WaylandOutputLoss : public WaylandFaultsTest,
                           public testing::WithParamInterface<TOutputLoss> {};
 
 // The compositor removes an output, alone or right after closing its covers: in one go, so that
-// the saver reads both at once and the output is gone by the time it handles the closing. The card
-// drifts on over the output that stays, within its bounds, and the saver releases the output that
-// went.
+// the saver reads both at once and the output is gone by the time it handles the closing. The
+// output that went takes its card with it, a card drifts on over the output that stays, within
+// its bounds, and the saver releases the output that went. With the first output's card alone,
+// that card goes over to the output that stays.
 TEST_P(WaylandOutputLoss, CardDriftsOnAnOutputThatStays) {
     const TOutputLoss& Loss = GetParam();
     const TTestCompositorServer Compositor(TwoOutputs);
-    StartSaver(Compositor);
-    ASSERT_TRUE(Eventually([&] { return CardShownOn(Compositor, 1); })) << Saver->Errors();
+    StartSaver(Compositor, Loss.Arguments);
+    ASSERT_TRUE(Eventually([&] {
+        return std::ranges::all_of(Loss.CardsBefore,
+                                   [&](int Output) { return CardShownOn(Compositor, Output); });
+    })) << Saver->Errors();
+    std::this_thread::sleep_for(500ms);
+    for (const int Output : {1, 2})
+        EXPECT_EQ(CardShownOn(Compositor, Output), Loss.CardsBefore.contains(Output)) << Output;
     Compositor.Command(Loss.Commands);
     const std::string CoverGone =
         "layer surface on output " + std::to_string(Loss.Gone) + " destroyed";
@@ -170,7 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
             "CardsOutputClosedAndRemoved", {"close-layer-surfaces-of 1", "remove-output 1"}, 1, 2},
         TOutputLoss{"OtherOutput", {"remove-output 2"}, 2, 1},
         TOutputLoss{
-            "OtherOutputClosedAndRemoved", {"close-layer-surfaces-of 2", "remove-output 2"}, 2, 1}),
+            "OtherOutputClosedAndRemoved", {"close-layer-surfaces-of 2", "remove-output 2"}, 2, 1},
+        TOutputLoss{"FirstOutputsOnlyCard",
+                    {"remove-output 1"},
+                    1,
+                    2,
+                    {"/s", "-monitors", "primary"},
+                    {1}}),
     [](const testing::TestParamInfo<TOutputLoss>& Info) { return Info.param.Name; });
 
 } // namespace

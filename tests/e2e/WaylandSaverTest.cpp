@@ -237,13 +237,48 @@ TEST_F(WaylandSaver, ShowsOnlyTheFactionChosenOnTheCommandLine) {
     EXPECT_TRUE(Saver->Running()) << Saver->Errors();
 }
 
-// Sway shows an output that nothing covers in grey.
-TEST_F(WaylandSaver, CoversAnOutputThatComesWhileItRuns) {
+// The widths a card followed along Path showed where no edge of an output Width wide cut it.
+std::set<int> WidthsAwayFromTheEdges(const std::vector<TCardSighting>& Path, int Width) {
+    std::set<int> Widths;
+    for (const TCardSighting& Card : Path)
+        if (Card.X > 0 && Card.X + Card.Width < Width)
+            Widths.insert(Card.Width);
+    return Widths;
+}
+
+// A card on each of two outputs, the second of scale 2 (2560 x 1600 pixels, 1280 x 800 in the
+// compositor's space): each card drifts inside its own output, the second with twice the pixels.
+TEST_F(WaylandSaver, DriftsACardOnEachOutputAtItsScale) {
+    TSwayServer Sway(1280, 800);
+    const std::string Dense = Sway.CreateOutput(2560, 1600);
+    Sway.SetScale(Dense, 2);
+    StartSaver(Sway);
+    ASSERT_TRUE(Eventually([&] {
+        return CardIn(Sway.Screenshot("HEADLESS-1")) && CardIn(Sway.Screenshot(Dense));
+    })) << Saver->Errors();
+    const std::vector<TCardSighting> OnFirst =
+        FollowCard([&] { return CardSighting(Sway, "HEADLESS-1"); }, 6s);
+    const std::vector<TCardSighting> OnDense =
+        FollowCard([&] { return CardSighting(Sway, Dense); }, 6s);
+    EXPECT_TRUE(DriftsInside(OnFirst, 1280, 800));
+    EXPECT_TRUE(DriftsInside(OnDense, 2560, 1600));
+    EXPECT_EQ(WidthsAwayFromTheEdges(OnFirst, 1280), std::set<int>{CardWidth});
+    EXPECT_EQ(WidthsAwayFromTheEdges(OnDense, 2560), std::set<int>{2 * CardWidth});
+    EXPECT_TRUE(Saver->Running()) << Saver->Errors();
+}
+
+// Sway shows an output that nothing covers in grey: the card comes on the saver's black.
+TEST_F(WaylandSaver, AnOutputThatComesWhileItRunsGetsACard) {
     TSwayServer Sway(1280, 800);
     StartSaver(Sway);
     ASSERT_TRUE(WaitForCard(Sway, "HEADLESS-1")) << Saver->Errors();
-    const std::string Added = Sway.CreateOutput(640, 480);
-    EXPECT_TRUE(Eventually([&] { return AllBlack(Sway.Screenshot(Added)); }));
+    const std::string Added = Sway.CreateOutput(1024, 768);
+    const std::optional<QRect> First = WaitForCard(Sway, Added);
+    ASSERT_TRUE(First) << Saver->Errors();
+    EXPECT_TRUE(Eventually([&] {
+        const std::optional<QRect> Now = CardIn(Sway.Screenshot(Added));
+        return Now && Now->topLeft() != First->topLeft();
+    }));
     EXPECT_TRUE(CardIn(Sway.Screenshot("HEADLESS-1")));
 }
 

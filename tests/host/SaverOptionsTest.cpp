@@ -24,7 +24,8 @@ std::string Described(const TSaverOptions& Options) {
            Figures.ListFile + "', inventory " + (Figures.Inventory ? "on" : "off") + ", faction " +
            (Figures.Faction ? std::to_string(*Figures.Faction) : "any") + ", expansion " +
            (Figures.Expansion ? std::to_string(*Figures.Expansion) : "any") + ", tips " +
-           (Options.Tips ? "on" : "off");
+           (Options.Tips ? "on" : "off") + ", monitors " +
+           (Options.Monitors == TMonitors::Every ? "every" : "primary");
 }
 
 const std::string Defaults = Described(TSaverOptions());
@@ -36,7 +37,7 @@ TSaverOptions FromCommandLine(const std::vector<std::string>& Arguments,
 
 TEST(SaverOptions, WithoutChoicesAreTheSaversOwn) {
     EXPECT_EQ(Defaults, "move 25 ms, page 10000 ms, speed 1.000000, scale auto, list '', "
-                        "inventory off, faction any, expansion any, tips off");
+                        "inventory off, faction any, expansion any, tips off, monitors every");
     for (const std::vector<std::string>& Arguments :
          {std::vector<std::string>{},
           {"-root"},
@@ -51,13 +52,14 @@ TEST(SaverOptions, WithoutChoicesAreTheSaversOwn) {
 
 TEST(SaverOptions, TakesEveryChoiceWithOneOrTwoDashes) {
     std::vector<std::string> Errors;
-    const TSaverOptions Options =
-        FromCommandLine({"/s", "-duration", "2.5", "--delay", "50000", "-speed", "0.25", "--scale",
-                         "4", "-list", "my army.xml", "--inventory", "-faction",
-                         "black-powder-rebels", "--expansion", "special", "-tips"},
-                        Errors);
-    EXPECT_EQ(Described(Options), "move 50 ms, page 2500 ms, speed 0.250000, scale 4.000000, list "
-                                  "'my army.xml', inventory on, faction 2, expansion 7, tips on");
+    const TSaverOptions Options = FromCommandLine(
+        {"/s", "-duration", "2.5", "--delay", "50000", "-speed", "0.25", "--scale", "4", "-list",
+         "my army.xml", "--inventory", "-faction", "black-powder-rebels", "--expansion", "special",
+         "-tips", "--monitors", "primary"},
+        Errors);
+    EXPECT_EQ(Described(Options),
+              "move 50 ms, page 2500 ms, speed 0.250000, scale 4.000000, list 'my army.xml', "
+              "inventory on, faction 2, expansion 7, tips on, monitors primary");
     EXPECT_THAT(Errors, IsEmpty());
 }
 
@@ -67,7 +69,7 @@ TEST(SaverOptions, ReportsValuesTheyDoNotTake) {
     std::vector<std::string> Errors;
     const TSaverOptions Options = FromCommandLine(
         {"-duration", "0", "-speed", "fast", "-delay", "25000x", "-scale", "4.5", "-faction",
-         "Shyft", "-expansion", "", "-list", "", "-duration", "30", "-speed"},
+         "Shyft", "-expansion", "", "-list", "", "-monitors", "all", "-duration", "30", "-speed"},
         Errors);
     EXPECT_THAT(
         Errors,
@@ -81,7 +83,8 @@ TEST(SaverOptions, ReportsValuesTheyDoNotTake) {
             "orc-raiders, shyft, solonavi, not \"Shyft\"",
             "-expansion takes one of rebels, lancers, whirlwind, dungeons, unlimited, sinister, "
             "conquest, special, not \"\"",
-            "-list takes a file name, not \"\"", "-speed needs a value"));
+            "-list takes a file name, not \"\"", "-monitors takes every or primary, not \"all\"",
+            "-speed needs a value"));
     TSaverOptions Expected;
     Expected.Pace.PageInterval = 30s;
     EXPECT_EQ(Described(Options), Described(Expected));
@@ -107,12 +110,14 @@ TEST(SaverOptions, SettingTextsReadBackAsTheyWere) {
                                         {"delay", "25000"},
                                         {"speed", "1"},
                                         {"inventory", "false"},
-                                        {"tips", "false"}}));
+                                        {"tips", "false"},
+                                        {"monitors", "every"}}));
     std::vector<std::string> Errors;
-    const TSaverOptions Chosen = FromCommandLine(
-        {"-duration", "2.5", "-delay", "10000", "-speed", "4", "-scale", "0.25", "-list",
-         "/home/p/army.xml", "-inventory", "-faction", "none", "-expansion", "rebels", "-tips"},
-        Errors);
+    const TSaverOptions Chosen =
+        FromCommandLine({"-duration", "2.5", "-delay", "10000", "-speed", "4", "-scale", "0.25",
+                         "-list", "/home/p/army.xml", "-inventory", "-faction", "none",
+                         "-expansion", "rebels", "-tips", "-monitors", "primary"},
+                        Errors);
     const TTexts Texts = SettingTexts(Chosen);
     EXPECT_EQ(Texts, (TTexts{{"duration", "2.5"},
                              {"delay", "10000"},
@@ -122,7 +127,8 @@ TEST(SaverOptions, SettingTextsReadBackAsTheyWere) {
                              {"inventory", "true"},
                              {"faction", "none"},
                              {"expansion", "rebels"},
-                             {"tips", "true"}}));
+                             {"tips", "true"},
+                             {"monitors", "primary"}}));
     TSaverOptions Back;
     for (const auto& [Key, Value] : Texts) {
         ASSERT_TRUE(IsSetting(Key));
@@ -135,15 +141,18 @@ TEST(SaverOptions, SettingTextsReadBackAsTheyWere) {
 // and a choice not made left out; a list file named like a switch's value stays a file.
 TEST(SaverOptions, CommandLineOptionsReadBackAsTheyWere) {
     EXPECT_EQ(CommandLineOptions({}),
-              (std::vector<std::string>{"-duration", "10", "-delay", "25000", "-speed", "1"}));
+              (std::vector<std::string>{"-duration", "10", "-delay", "25000", "-speed", "1",
+                                        "-monitors", "every"}));
     TSaverOptions Chosen;
     Chosen.Pace = {20ms, 2500ms, 4, 0.25};
     Chosen.Figures = {"true", true, faNone, exRebels};
     Chosen.Tips = true;
-    EXPECT_EQ(CommandLineOptions(Chosen),
-              (std::vector<std::string>{"-duration", "2.5", "-delay", "20000", "-speed", "4",
-                                        "-scale", "0.25", "-list", "true", "-inventory", "-faction",
-                                        "none", "-expansion", "rebels", "-tips"}));
+    Chosen.Monitors = TMonitors::Primary;
+    EXPECT_EQ(
+        CommandLineOptions(Chosen),
+        (std::vector<std::string>{"-duration", "2.5", "-delay", "20000", "-speed", "4", "-scale",
+                                  "0.25", "-list", "true", "-inventory", "-faction", "none",
+                                  "-expansion", "rebels", "-tips", "-monitors", "primary"}));
     for (const TSaverOptions& Options : {TSaverOptions{}, Chosen}) {
         std::vector<std::string> Errors;
         EXPECT_EQ(Described(FromCommandLine(CommandLineOptions(Options), Errors)),

@@ -4,12 +4,12 @@
 #include "data/Random.h"
 #include "platform/system/Mouse.h"
 #include "platform/system/SaverRunning.h"
+#include "tests/host/FakeDeck.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -25,55 +25,11 @@ namespace {
 
 const std::set<int> AllSpeeds = {-3, -2, -1, 1, 2};
 
-// A card window that only records what it was asked to draw.
-class TFakeCard : public QWidget, public ISaverCard {
-public:
-    TFakeCard(int Width, const TCardLook& Look) : Look(Look) { resize(Width, 200); }
-    QWidget& Window() override { return *this; }
-    const QImage& Picture() const override { return NoPicture; }
-    void ShowFigure(int FigureIndex, bool) override { Shown.push_back(FigureIndex); }
-    void QueueFigure(int FigureIndex) override { Queued.push_back(FigureIndex); }
-
-    TCardLook Look;
-    QImage NoPicture;
-    std::vector<int> Shown;
-    std::vector<int> Queued;
-};
-
-// Six figures, the odd ones variants; the cards come with the widths given.
-class TFakeDeck : public ISaverDeck {
-public:
-    int FigureCount() const override { return 6; }
-    bool Shows(int FigureIndex) const override { return FigureIndex % 2 == 0; }
-    // Small enough for the scale to stay 1 on the test screen.
-    QSize LargestCard(bool Caption, bool) const override { return {320, Caption ? 220 : 200}; }
-    TSaverCardRef NewCard(const TCardLook& Look) override {
-        auto* Card = new TFakeCard(CardWidths[Cards.size() % CardWidths.size()], Look);
-        Cards.emplace_back(Card);
-        return TSaverCardRef(Card);
-    }
-
-    std::vector<int> CardWidths = {300, 320};
-    std::vector<QPointer<TFakeCard>> Cards;
-};
-
 bool AllPicksAreBaseFigures(const std::vector<int>& Picks) {
     for (const int Pick : Picks)
         if (Pick % 2 == 1)
             return false;
     return !Picks.empty();
-}
-
-void HandlePostedEvents() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The cards come once the saver window is on the display, the second one once the loop has
-// turned again.
-void WaitForCards(const TFakeDeck& Deck, size_t Count) {
-    for (int Turn = 0; Turn < 10 && Deck.Cards.size() < Count; ++Turn)
-        HandlePostedEvents();
 }
 
 class ScrnFrmTest : public testing::Test {

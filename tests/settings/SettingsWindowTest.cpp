@@ -144,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TSaverOptions& Options, const std::string&) { Options.Pace.Scale = 1.5; }},
         TControlCase{"Tips",
                      [](TSettingsWindow& Window, const std::string&) { Window.chkTips->click(); },
-                     [](TSaverOptions& Options, const std::string&) { Options.Tips = true; }}),
+                     [](TSaverOptions& Options, const std::string&) { Options.Tips = true; }},
+        TControlCase{
+            "PrimaryMonitorOnly",
+            [](TSettingsWindow& Window, const std::string&) { Window.chkEveryMonitor->click(); },
+            [](TSaverOptions& Options, const std::string&) {
+                Options.Monitors = TMonitors::Primary;
+            }}),
     [](const testing::TestParamInfo<TControlCase>& Info) { return Info.param.Name; });
 
 // What the file held comes back in the controls; Cancel then leaves the file as it was, byte for
