@@ -4,6 +4,7 @@
 #include "platform/x11/ForeignWindow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iterator>
 
@@ -11,6 +12,15 @@ namespace {
 
 // Where XScreenSaver puts the window it hands a hack.
 const char* const HackWindowVariable = "XSCREENSAVER_WINDOW";
+
+// The idle watcher's switch, which is also the option of its setting.
+const char* const IdleOption = "idle";
+
+bool IsOptionName(const std::string& Argument) {
+    const size_t Letter = Argument.find_first_not_of('-');
+    return Letter > 0 && Letter != std::string::npos &&
+           std::isalpha(static_cast<unsigned char>(Argument[Letter]));
+}
 
 // "/" and then "-" are dropped once each, but never the last character: /S, -s and /-s all
 // become s, while //s stays /s.
@@ -123,6 +133,10 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const ch
         Result.Mode = smFigures;
         return Result;
     }
+    if (!Arguments.empty() && IsHackOption(Arguments[0], IdleOption)) {
+        Result.Mode = smIdleWatch;
+        return Result;
+    }
     if (const std::optional<TCommandLine> Hack = HackCommandLine(Arguments, HackWindow))
         return *Hack;
     if (Arguments.empty() || Arguments[0].empty())
@@ -131,6 +145,16 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const ch
     Result.Mode = ModeOf(Switch[0]);
     Result.Handle = HandleOf(HandleTextOf(Switch, Arguments));
     return Result;
+}
+
+TIdleWatchLine ReadIdleWatchLine(const std::vector<std::string>& Arguments) {
+    const bool TimeGiven = Arguments.size() > 1 && !IsOptionName(Arguments[1]);
+    const auto Options = Arguments.begin() + std::min<size_t>(Arguments.size(), TimeGiven ? 2 : 1);
+    TIdleWatchLine Line{{Arguments.begin(), Options}, {Options, Arguments.end()}};
+    if (!TimeGiven)
+        Line.Settings.clear();
+    Line.Settings.insert(Line.Settings.end(), Options, Arguments.end());
+    return Line;
 }
 
 unsigned long TCommandLine::Window() const {

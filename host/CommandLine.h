@@ -7,7 +7,8 @@
 // The run mode the command line chooses. smHack is the saver as a display mode of XScreenSaver,
 // drawn inside a window that the daemon hands over; smSettingsWindow is the player's settings
 // window, beside smSettings, the information dialog of the Windows command line; smFigures is the
-// window of the figures the player owns (--figures).
+// window of the figures the player owns (--figures); smIdleWatch waits for the desktop's user to
+// be idle and starts the saver then.
 enum TSaverMode : uint8_t {
     smPassword = 0,
     smPreview = 1,
@@ -15,7 +16,8 @@ enum TSaverMode : uint8_t {
     smSaver = 3,
     smHack = 4,
     smSettingsWindow = 5,
-    smFigures = 6
+    smFigures = 6,
+    smIdleWatch = 7
 };
 
 struct TCommandLine {
@@ -35,12 +37,23 @@ struct TCommandLine {
 // Reads the mode and the window handle from the program's arguments (without the program name)
 // and from the value of XSCREENSAVER_WINDOW (nullptr when it is not set). A first argument
 // --settings (or -settings) opens the settings window, and a first argument --figures (or
-// -figures) the window of the player's figures, whatever follows. A first argument that begins
-// with "/" is always a switch of the Windows command line; otherwise -window-id ID, -root (also
-// with two dashes) or the variable make it a hack: the window -window-id names, else the
+// -figures) the window of the player's figures, whatever follows; -idle (or --idle) makes the
+// idle watcher (ReadIdleWatchLine reads the rest). A first argument that begins with "/" is
+// always a switch of the Windows command line; otherwise -window-id ID, -root (also with two
+// dashes) or the variable make it a hack: the window -window-id names, else the
 // variable's, else the root window. Every other argument is a hack option that does not apply.
 TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments,
                              const char* HackWindow = nullptr);
+
+// The idle watcher's command line, -idle [SECONDS] and options of the saver's: the arguments that
+// give the watcher its settings, among them the idle time (a lone -idle leaves that to the
+// settings file), and those of the saver it starts, which reads the settings file itself. What
+// follows -idle is its number unless it begins with a dash and a letter, as an option does.
+struct TIdleWatchLine {
+    std::vector<std::string> Settings;
+    std::vector<std::string> Saver;
+};
+TIdleWatchLine ReadIdleWatchLine(const std::vector<std::string>& Arguments);
 
 // The command line of this run: ReadCommandLine with the daemon's variable from the environment.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);

@@ -165,6 +165,17 @@ const std::vector<TSetting>& Settings() {
             "tips", [](TSaverOptions& Options, bool On) { Options.Tips = On; },
             [](const TSaverOptions& Options) { return Options.Tips; }),
         Monitors(),
+        // A day at most: the idle protocols count in milliseconds of 32 bits.
+        Number(
+            "idle", 0, 86400,
+            [](TSaverOptions& Options, double Seconds) {
+                Options.Idle = std::chrono::seconds(std::lround(Seconds));
+            },
+            [](const TSaverOptions& Options) -> std::optional<double> {
+                if (Options.Idle.count() == 0)
+                    return std::nullopt;
+                return double(Options.Idle.count());
+            }),
     };
     return Table;
 }

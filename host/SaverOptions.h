@@ -3,6 +3,7 @@
 #include "host/DriftPace.h"
 #include "host/FigureChoice.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@
 //   tips               the play tips on the card
 //   monitors WHICH     every: a card on every monitor (the default); primary: one card, on the
 //                      primary monitor
+//   idle SECONDS       the saver starts after that long without input, 0 to 86400 (0: never);
+//                      for tvrsaver -idle, the watcher that starts it
 // Inventory and tips are switches on the command line, -KEY alone, and true or false in the file.
 
 // Which monitors the saver's cards drift on.
@@ -33,6 +36,7 @@ struct TSaverOptions {
     TFigureChoice Figures;
     bool Tips = false;
     TMonitors Monitors = TMonitors::Every;
+    std::chrono::seconds Idle{0};
 };
 
 // Whether Key names one of the settings above.

@@ -2,6 +2,7 @@
 #include "data/Random.h"
 #include "host/CommandLine.h"
 #include "host/HackWindow.h"
+#include "host/IdleWatcher.h"
 #include "host/Installer.h"
 #include "host/MasterDeck.h"
 #include "host/OverlaySaver.h"
@@ -167,6 +168,11 @@ int main(int argc, char* argv[]) {
     const TExitCodeZero EndsWithZero;
     // Taken before the application object, which removes the arguments it knows itself.
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
+    // The watcher stays running on every desktop: it draws nothing and needs no display's window.
+    if (ParseCommandLine(Arguments).Mode == smIdleWatch) {
+        RunIdleWatcher(argc, argv, Arguments);
+        return 0;
+    }
     const TWaylandDesktop Desktop = SaverDesktop(Arguments);
     // No box can show without a display: the message goes where a session keeps its errors.
     if (const std::optional<std::string> Error = UsePlatformOf(Desktop)) {

@@ -8,13 +8,13 @@ set -euo pipefail
 # cpack's Debian generator finds the libraries the package depends on with file and dpkg-shlibdeps.
 package_build=(
     cmake ninja-build g++
-    qt6-base-dev libjpeg62-turbo-dev libpugixml-dev libx11-dev libfontconfig-dev nlohmann-json3-dev
-    libwayland-dev libwayland-bin wayland-protocols
+    qt6-base-dev libjpeg62-turbo-dev libpugixml-dev libx11-dev libxss-dev libfontconfig-dev
+    nlohmann-json3-dev libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols
     dpkg-dev file
 )
 # Beyond those: the formatter, GoogleTest, clang for the fuzz targets, and what the tests drive:
 # the real X server, XScreenSaver and compositors, the fonts the card is laid out for, swaylock
-# for the lock recipe, and KWin for KDE Plasma with its protocol of fake input.
+# for the lock recipe, KWin for KDE Plasma with its protocol of fake input, and mutter for GNOME.
 tests=(
     clang-format-14 fonts-liberation2 qt6-wayland
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,7 +22,7 @@ tests=(
     xvfb xauth xdotool x11-apps x11-xserver-utils
     lintian desktop-file-utils libxml2-utils appstream xscreensaver
     sway swayidle swaylock grim wtype weston
-    kwin-wayland plasma-wayland-protocols dbus-daemon
+    kwin-wayland dbus-daemon mutter
 )
 packages=("${package_build[@]}" "${tests[@]}")
 given=0

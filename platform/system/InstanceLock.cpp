@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -38,6 +41,22 @@ int OpenLockFile(const QString& Path) {
     throw Exception("Cannot lock " + ToAnsi(Path) + ": " + std::strerror(errno));
 }
 
+// What the holder writes is only ever read while it holds the lock.
+void NameHolder(int Fd) {
+    const std::string Pid = std::to_string(getpid());
+    if (ftruncate(Fd, 0) == 0) [[maybe_unused]]
+        const auto Written = pwrite(Fd, Pid.data(), Pid.size(), 0);
+}
+
+pid_t HolderNamed(int Fd) {
+    std::array<char, 16> Text{};
+    const ssize_t Read = pread(Fd, Text.data(), Text.size(), 0);
+    pid_t Pid = 0;
+    if (Read > 0)
+        std::from_chars(Text.data(), Text.data() + Read, Pid);
+    return Pid;
+}
+
 } // namespace
 
 HANDLE CreateMutexA(const std::string& Name) {
@@ -45,14 +64,26 @@ HANDLE CreateMutexA(const std::string& Name) {
     const int Fd = OpenLockFile(Path);
     if (Fd < 0)
         RaiseLockError(Path);
-    if (flock(Fd, LOCK_EX | LOCK_NB) == 0)
+    if (flock(Fd, LOCK_EX | LOCK_NB) == 0) {
+        NameHolder(Fd);
         return Fd;
+    }
     const int Reason = errno;
     close(Fd);
     if (Reason == EWOULDBLOCK)
         return 0;
     errno = Reason;
     RaiseLockError(Path);
+}
+
+// A shared lock is had only while nobody holds the mark; it is given back at once.
+pid_t MutexHolder(const std::string& Name) {
+    const int Fd = open(QFile::encodeName(LockFilePath(Name)).constData(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return 0;
+    const pid_t Holder = flock(Fd, LOCK_SH | LOCK_NB) == 0 ? 0 : HolderNamed(Fd);
+    close(Fd);
+    return Holder;
 }
 
 void CloseHandle(HANDLE Handle) {

@@ -1,17 +1,13 @@
 #include "platform/wayland/WaylandConnection.h"
 
 #include "data/Exceptions.h"
-
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QSocketNotifier>
+#include "platform/wayland/WaylandEventPump.h"
 
 #include <viewporter-client-protocol.h>
 #include <wayland-client.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -113,10 +109,8 @@ TWaylandConnection::TWaylandConnection() {
     if (!FCompositor || !FSubcompositor || !FShm || !FLayerShell)
         throw Exception("The Wayland compositor \"" + DisplayName() +
                         "\" offers no surfaces on its overlay layer");
-    FNotifier = new QSocketNotifier(wl_display_get_fd(FDisplay.get()), QSocketNotifier::Read, this);
-    connect(FNotifier, &QSocketNotifier::activated, this, &TWaylandConnection::ReadEvents);
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            &TWaylandConnection::SendRequests);
+    FPump = new TWaylandEventPump(FDisplay.get(), this);
+    connect(FPump, &TWaylandEventPump::Broken, this, &TWaylandConnection::Lost);
 }
 
 TWaylandConnection::~TWaylandConnection() = default;
@@ -197,31 +191,10 @@ void TWaylandConnection::RemoveOutput(uint32_t Name) {
         emit OutputRemoved(Output.get());
 }
 
-// The socket is known to be readable: the events are read without waiting for them again.
-void TWaylandConnection::ReadEvents() {
-    wl_display* Display = FDisplay.get();
-    bool Read = true;
-    while (Read && wl_display_prepare_read(Display) != 0)
-        Read = wl_display_dispatch_pending(Display) >= 0;
-    Read = Read && (wl_display_read_events(Display) >= 0 || errno == EAGAIN) &&
-           wl_display_dispatch_pending(Display) >= 0;
-    if (!Read)
-        Lost();
-}
-
-// A full socket is no loss: the rest goes out before the loop waits again.
-void TWaylandConnection::SendRequests() {
-    if (FLost)
-        return;
-    if (wl_display_dispatch_pending(FDisplay.get()) < 0 ||
-        (wl_display_flush(FDisplay.get()) < 0 && errno != EAGAIN))
-        Lost();
-}
-
-// A dead socket is readable for good: the notifier stops, whoever learns of the end first.
+// Whoever learns of the end first, the pump stops.
 void TWaylandConnection::Lost() {
-    if (FNotifier)
-        FNotifier->setEnabled(false);
+    if (FPump)
+        FPump->Stop();
     if (!std::exchange(FLost, true))
         emit Gone();
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-class QSocketNotifier;
+class TWaylandEventPump;
 struct wl_output;
 
 // What the Wayland desktop of WAYLAND_DISPLAY offers the saver: no compositor to reach, windows
@@ -79,8 +79,6 @@ private:
     void RemoveOutput(uint32_t Name);
     static void OutputDone(void* Data, wl_output* Output);
 
-    void ReadEvents();
-    void SendRequests();
     void Lost();
 
     // Declared in the order they come, so that they go the other way, the connection last.
@@ -94,6 +92,6 @@ private:
     TWaylandProxy<wl_seat> FSeat;
     std::unique_ptr<TSeatInput> FInput;
     std::vector<std::unique_ptr<TOutputEntry>> FOutputs;
-    QSocketNotifier* FNotifier = nullptr;
+    TWaylandEventPump* FPump = nullptr;
     bool FLost = false;
 };

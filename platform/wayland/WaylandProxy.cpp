@@ -1,5 +1,7 @@
 #include "platform/wayland/WaylandProxy.h"
 
+#include <ext-idle-notify-v1-client-protocol.h>
+#include <idle-client-protocol.h>
 #include <viewporter-client-protocol.h>
 #include <wayland-client.h>
 #include <wlr-layer-shell-unstable-v1-client-protocol.h>
@@ -40,4 +42,21 @@ void TWaylandProxyDestroy::operator()(wl_seat* Seat) const {
         wl_seat_release(Seat);
     else
         wl_seat_destroy(Seat);
+}
+
+void TWaylandProxyDestroy::operator()(ext_idle_notifier_v1* Notifier) const {
+    ext_idle_notifier_v1_destroy(Notifier);
+}
+
+void TWaylandProxyDestroy::operator()(ext_idle_notification_v1* Notification) const {
+    ext_idle_notification_v1_destroy(Notification);
+}
+
+// KDE's idle protocol has no request that ends its global's object.
+void TWaylandProxyDestroy::operator()(org_kde_kwin_idle* Idle) const {
+    org_kde_kwin_idle_destroy(Idle);
+}
+
+void TWaylandProxyDestroy::operator()(org_kde_kwin_idle_timeout* Timeout) const {
+    org_kde_kwin_idle_timeout_release(Timeout);
 }

@@ -42,3 +42,24 @@ uid_t OwnerOf(pid_t Pid) {
     struct stat Status {};
     return stat(("/proc/" + std::to_string(Pid)).c_str(), &Status) == 0 ? Status.st_uid : uid_t(-1);
 }
+
+std::vector<pid_t> ChildrenOf(pid_t Parent) {
+    std::vector<pid_t> Pids;
+    for (const auto& Entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string Name = Entry.path().filename();
+        if (std::ranges::all_of(Name, [](char Digit) { return Digit >= '0' && Digit <= '9'; }) &&
+            ParentOf(std::stoi(Name)) == Parent)
+            Pids.push_back(std::stoi(Name));
+    }
+    return Pids;
+}
+
+std::vector<std::string> ArgumentsOf(pid_t Pid) {
+    std::ifstream CommandLine("/proc/" + std::to_string(Pid) + "/cmdline");
+    std::vector<std::string> Arguments;
+    for (std::string Argument; std::getline(CommandLine, Argument, '\0');)
+        Arguments.push_back(Argument);
+    if (!Arguments.empty())
+        Arguments.erase(Arguments.begin());
+    return Arguments;
+}

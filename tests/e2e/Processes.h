@@ -18,3 +18,7 @@ std::vector<pid_t> EveryProcessOf(const std::filesystem::path& Program);
 std::vector<pid_t> ProcessesOf(const std::filesystem::path& Program);
 // The user the process runs as; -1 once it has gone.
 uid_t OwnerOf(pid_t Pid);
+// The running processes that Parent started.
+std::vector<pid_t> ChildrenOf(pid_t Parent);
+// The arguments the process runs with, after its program; empty once it has gone.
+std::vector<std::string> ArgumentsOf(pid_t Pid);
