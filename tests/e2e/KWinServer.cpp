@@ -4,7 +4,6 @@
 
 #include <QStandardPaths>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -12,14 +11,7 @@ using namespace std::chrono_literals;
 
 TKWinServer::TKWinServer(int Width, int Height, const std::vector<std::string>& Enter)
     : TWaylandServer(false) {
-    FBus = std::make_unique<TChildProcess>(
-        "dbus-daemon",
-        std::vector<std::string>{"--session", "--nofork", "--address=" + BusAddress()},
-        std::vector<std::string>{std::string("PATH=") + std::getenv("PATH")},
-        TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
-    const std::string BusSocket = Folder() + "/bus";
-    if (!Eventually([&] { return std::filesystem::exists(BusSocket); }))
-        throw std::runtime_error("the session bus did not come:\n" + FBus->Errors());
+    FBus = std::make_unique<TSessionBus>(Folder());
     // kwin_wayland carries the file capability CAP_SYS_RESOURCE, for its real-time scheduling;
     // where the capability bounding set lacks it, as in containers, it cannot be started at all.
     // A copy has no capabilities and does without.
@@ -34,8 +26,8 @@ TKWinServer::TKWinServer(int Width, int Height, const std::vector<std::string>& 
     Start(Program,
           {"--virtual", "--no-lockscreen", "--socket", SocketName, "--width", std::to_string(Width),
            "--height", std::to_string(Height)},
-          {"HOME=" + Folder(), "DBUS_SESSION_BUS_ADDRESS=" + BusAddress(),
-           "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"},
+          {"HOME=" + Folder(), FBus->Variable(), "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1",
+           "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"},
           Enter);
     // The screenshot effect comes a while after the socket.
     if (!Eventually([this] { return !Screenshot().isNull(); }, 20s))
@@ -44,14 +36,10 @@ TKWinServer::TKWinServer(int Width, int Height, const std::vector<std::string>& 
 
 std::vector<std::string> TKWinServer::ClientEnvironment() const {
     std::vector<std::string> Environment = TWaylandServer::ClientEnvironment();
-    Environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + BusAddress());
+    Environment.push_back(FBus->Variable());
     return Environment;
 }
 
 QImage TKWinServer::Screenshot() const {
     return ShotBy(KWIN_SCREENSHOT, {"screenshot.png"});
-}
-
-std::string TKWinServer::BusAddress() const {
-    return "unix:path=" + Folder() + "/bus";
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "SessionBus.h"
 #include "WaylandServer.h"
-
-#include "tests/support/ChildProcess.h"
 
 #include <QImage>
 
@@ -25,7 +24,5 @@ public:
     QImage Screenshot() const;
 
 private:
-    std::string BusAddress() const;
-
-    std::unique_ptr<TChildProcess> FBus;
+    std::unique_ptr<TSessionBus> FBus;
 };
