@@ -270,6 +270,26 @@ TEST_F(XScreenSaverDaemon, RunsTheSaverInItsWindowAndEndsIt) {
     EXPECT_TRUE(Daemon->WaitForExit(10s).has_value()) << Daemon->Errors();
 }
 
+// The player's watcher of idle time leaves the screen to XScreenSaver while its daemon runs,
+// saying so once however many idle times pass, and starts the saver once the daemon has gone.
+TEST_F(XScreenSaverDaemon, TheIdleWatcherLeavesTheScreenToItWhileItRuns) {
+    const std::unique_ptr<TChildProcess> Daemon = AsUser({"xscreensaver", "-no-splash"});
+    ASSERT_TRUE(Eventually([&] { return Command("-time"); })) << Daemon->Errors();
+    const std::unique_ptr<TChildProcess> Watcher =
+        AsUser({Path("prefix/bin/tvrsaver"), "-idle", "1"});
+    std::this_thread::sleep_for(4s);
+    EXPECT_TRUE(ChildrenOf(Watcher->Pid()).empty());
+    const std::string Said = Watcher->Errors();
+    const std::string Leaves = "XScreenSaver runs on this display and blanks it itself";
+    ASSERT_NE(Said.find(Leaves), std::string::npos) << Said;
+    EXPECT_EQ(Said.find(Leaves, Said.find(Leaves) + 1), std::string::npos) << Said;
+
+    EXPECT_TRUE(Command("-exit"));
+    EXPECT_TRUE(Daemon->WaitForExit(10s).has_value()) << Daemon->Errors();
+    EXPECT_TRUE(Eventually([&] { return !ChildrenOf(Watcher->Pid()).empty(); }))
+        << Watcher->Errors();
+}
+
 namespace {
 
 // The commands of the README's block for choosing the saver in XScreenSaver, one a line.
