@@ -6,6 +6,7 @@
 #include "host/ssSetup.h"
 #include "platform/controls/Application.h"
 #include "platform/system/AnsiString.h"
+#include "settings/IdleStart.h"
 #include "settings/MyFiguresWindow.h"
 #include "settings/NumberSpinBox.h"
 #include "settings/SaverPreview.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,6 +94,7 @@ TSettingsWindow::TSettingsWindow(QWidget* Parent)
     chkEveryMonitor = new QCheckBox("A card on e&very monitor");
     chkEveryMonitor->setToolTip("Otherwise one card, on the primary monitor");
     Form->addRow(QString(), chkEveryMonitor);
+    Form->addRow(QString(), NewIdleBox());
 
     auto* Columns = new QHBoxLayout;
     Columns->addLayout(Form);
@@ -166,6 +169,24 @@ QWidget* TSettingsWindow::NewSizeBox() {
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(rbScreenSize);
     Layout->addLayout(NewRow({rbFixedSize, seScale}));
+    return Box;
+}
+
+QWidget* TSettingsWindow::NewIdleBox() {
+    auto* Box = new QWidget;
+    chkIdleStart = new QCheckBox("Start the sa&ver after");
+    chkIdleStart->setToolTip("Starts the saver whenever you have not used the keyboard or the "
+                             "mouse for this long, from when you log in");
+    seIdleMinutes = new TNumberSpinBox(1, 1440, 1, " min");
+    seIdleMinutes->setAccessibleName("Minutes without input");
+    seIdleMinutes->setValue(5);
+    lbIdleStarters = new QLabel(TIdleStart::OtherStarters());
+    lbIdleStarters->setWordWrap(true);
+    lbIdleStarters->setVisible(!lbIdleStarters->text().isEmpty());
+    auto* Layout = new QVBoxLayout(Box);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addLayout(NewRow({chkIdleStart, seIdleMinutes}));
+    Layout->addWidget(lbIdleStarters);
     return Box;
 }
 
@@ -262,15 +283,26 @@ void TSettingsWindow::BindControls() {
              Options.Monitors =
                  chkEveryMonitor->isChecked() ? TMonitors::Every : TMonitors::Primary;
          }},
+        // The file holds seconds; the minutes stay in their box while the switch is off.
+        {[this](const TSaverOptions& Options) {
+             chkIdleStart->setChecked(Options.Idle.count() > 0);
+             if (Options.Idle.count() > 0)
+                 seIdleMinutes->setValue(Options.Idle.count() / 60.0);
+         },
+         [this](TSaverOptions& Options) {
+             Options.Idle = std::chrono::seconds(
+                 chkIdleStart->isChecked() ? std::lround(seIdleMinutes->value() * 60) : 0);
+         }},
     };
 }
 
 // The order the controls stand in, top to bottom and left to right.
 void TSettingsWindow::SetTabOrder() {
     const std::vector<QWidget*> Order = {
-        rbEveryFigure, rbOwnFigures, btnMyFigures,    rbListFigures, edListFile,   btnBrowse,
-        cbFaction,     cbExpansion,  seDuration,      seSpeed,       rbScreenSize, rbFixedSize,
-        seScale,       chkTips,      chkEveryMonitor, btnRunSaver,   Buttons};
+        rbEveryFigure, rbOwnFigures,  btnMyFigures, rbListFigures, edListFile,
+        btnBrowse,     cbFaction,     cbExpansion,  seDuration,    seSpeed,
+        rbScreenSize,  rbFixedSize,   seScale,      chkTips,       chkEveryMonitor,
+        chkIdleStart,  seIdleMinutes, btnRunSaver,  Buttons};
     for (size_t Index = 1; Index < Order.size(); ++Index)
         setTabOrder(Order[Index - 1], Order[Index]);
 }
@@ -289,6 +321,8 @@ void TSettingsWindow::ConnectChanges() {
         connect(Box, &QDoubleSpinBox::valueChanged, this, Change);
     connect(chkTips, &QCheckBox::toggled, this, Change);
     connect(chkEveryMonitor, &QCheckBox::toggled, this, Change);
+    connect(chkIdleStart, &QCheckBox::toggled, this, Change);
+    connect(seIdleMinutes, &QDoubleSpinBox::valueChanged, this, Change);
 }
 
 TSaverOptions TSettingsWindow::Options() const {
@@ -319,6 +353,7 @@ void TSettingsWindow::EnableChoices() {
     edListFile->setEnabled(rbListFigures->isChecked());
     btnBrowse->setEnabled(rbListFigures->isChecked());
     seScale->setEnabled(rbFixedSize->isChecked());
+    seIdleMinutes->setEnabled(chkIdleStart->isChecked());
 }
 
 void TSettingsWindow::accept() {
@@ -330,6 +365,9 @@ bool TSettingsWindow::Save() {
     const TSaverOptions Chosen = Options();
     try {
         TSaverSettings::Write(Chosen);
+        // Unchanged and off, the session is left as it is: its entry may be the player's own.
+        if (Chosen.Idle.count() > 0 || FSaved.Idle.count() > 0)
+            TIdleStart::Follow(Chosen.Idle, Chosen.Idle != FSaved.Idle);
     } catch (const std::exception& Error) {
         ReportError(Error.what());
         return false;

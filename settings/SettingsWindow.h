@@ -11,6 +11,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -20,10 +21,11 @@ class TSaverRun;
 
 // The player's settings window (tvrsaver --settings): which figures the saver shows, how long a
 // card stays, how fast it drifts, its size, the play tips and whether a card drifts on every
-// monitor, with a live preview of the saver.
-// It edits the settings file of every mode that shows cards: the window opens with the file's
-// settings, OK and Apply write them, Cancel leaves the file as it was. A setting of the file that
-// the window has no control for is written back as it was read.
+// monitor, with a live preview of the saver, and whether the saver starts after some minutes
+// without input. It edits the settings file of every mode that shows cards: the window opens
+// with the file's settings, OK and Apply write them, Cancel leaves the file as it was. A setting
+// of the file that the window has no control for is written back as it was read. Writing the
+// idle time makes the desktop session follow it (TIdleStart).
 class TSettingsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +51,10 @@ public:
     TNumberSpinBox* seScale;
     QCheckBox* chkTips;
     QCheckBox* chkEveryMonitor;
+    QCheckBox* chkIdleStart;
+    TNumberSpinBox* seIdleMinutes;
+    // What else starts the saver on idle; hidden when nothing does.
+    QLabel* lbIdleStarters;
     TSaverPreview* Preview;
     QPushButton* btnRunSaver;
     QDialogButtonBox* Buttons;
@@ -66,6 +72,7 @@ private:
 
     QWidget* NewFiguresBox();
     QWidget* NewSizeBox();
+    QWidget* NewIdleBox();
     QLayout* NewPreviewColumn();
     void NewButtons();
     void BindControls();

@@ -1,11 +1,15 @@
 #include "CardPath.h"
 #include "MasterFigures.h"
+#include "Processes.h"
 #include "SaverTest.h"
 #include "tests/support/Eventually.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+
+#include <gmock/gmock.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -260,6 +264,89 @@ TEST_F(SettingsWindow, RunSaverNowShowsTheSaverWithTheWindowsSettings) {
     TChildProcess& ByHand = Start({"/s"});
     EXPECT_EQ(ByHand.WaitForExit(10s), 0);
     EXPECT_FALSE(SaverShows());
+}
+
+// The switch that starts the saver on idle, and what it leaves in the player's session: the
+// autostart entry and the watcher, which a test that fails half-way must not leave running.
+class SettingsWindowIdleSwitch : public SettingsWindow {
+protected:
+    void TearDown() override {
+        if (const pid_t Left = Watcher())
+            kill(Left, SIGKILL);
+    }
+
+    QString EntryPath() const { return Home() + "/.config/autostart/tvrsaver-idle.desktop"; }
+    std::string Entry() const {
+        QFile File(EntryPath());
+        return File.open(QIODevice::ReadOnly) ? File.readAll().toStdString() : "";
+    }
+    void WriteEntry(const std::string& Text) const {
+        QDir().mkpath(Home() + "/.config/autostart");
+        std::ofstream(QFile::encodeName(EntryPath()).toStdString()) << Text;
+    }
+    // The running watcher, as its mark names it; 0 when none runs.
+    pid_t Watcher() const {
+        std::ifstream Mark(
+            QFile::encodeName(Home() + "/runtime/Tavro Builder Screen Saver idle.lock")
+                .toStdString());
+        pid_t Pid = 0;
+        Mark >> Pid;
+        return Pid > 0 && ArgumentsOf(Pid) == std::vector<std::string>{"-idle"} ? Pid : 0;
+    }
+    // Ticks or unticks the switch when Toggle, types its minutes when given, then presses OK.
+    // Its letter toggles the switch and gives it the focus; the minutes come next.
+    void SetSwitch(unsigned long Window, bool Toggle, const std::string& Minutes) {
+        Keys({"alt+v"});
+        if (!Toggle)
+            Keys({"alt+v"});
+        if (!Minutes.empty()) {
+            Keys({"Tab", "ctrl+a"});
+            Xdotool({"type", "--delay", "40", Minutes});
+        }
+        Keys({"Return"});
+        ASSERT_TRUE(Closed(Window)) << "OK did not close the window";
+    }
+};
+
+// Ticked, the switch writes a valid entry that runs this program's watcher as the session
+// starts, and starts the watcher at once; new minutes start it anew; unticked, the entry goes
+// and the watcher ends.
+TEST_F(SettingsWindowIdleSwitch, WritesTheAutostartEntryAndRunsTheWatcher) {
+    SetSwitch(Open(), true, "2");
+    EXPECT_EQ(Setting("idle"), "120");
+    const std::string Entry = this->Entry();
+    EXPECT_THAT(Entry, testing::HasSubstr("\nExec=" + std::string(TVRSAVER) + " -idle\n"));
+    TChildProcess& Validate =
+        Start({QFile::encodeName(EntryPath()).toStdString()}, "desktop-file-validate",
+              {.WorkingFolder = {}, .CollectErrors = true});
+    EXPECT_EQ(Validate.WaitForExit(10s), 0) << Validate.Output() << Validate.Errors();
+    EXPECT_EQ(Validate.Output() + Validate.Errors(), "");
+    pid_t First = 0;
+    ASSERT_TRUE(Eventually([&] { return (First = Watcher()) != 0; })) << "no watcher runs";
+
+    SetSwitch(Open(), false, "3");
+    EXPECT_EQ(Setting("idle"), "180");
+    pid_t Second = 0;
+    ASSERT_TRUE(Eventually([&] { return (Second = Watcher()) != 0 && Second != First; }))
+        << "the watcher was not started anew";
+    EXPECT_TRUE(ArgumentsOf(First).empty()) << "the first watcher still runs";
+
+    SetSwitch(Open(), true, "");
+    EXPECT_EQ(Setting("idle"), "");
+    EXPECT_FALSE(QFile::exists(EntryPath()));
+    EXPECT_TRUE(Eventually([&] { return ArgumentsOf(Second).empty(); }))
+        << "the watcher still runs";
+}
+
+// A player's own entry of that name (starting an idle daemon, say) is not the switch's to take
+// away.
+TEST_F(SettingsWindowIdleSwitch, LeavesAPlayersOwnEntryOfItsName) {
+    const std::string Own = "[Desktop Entry]\nType=Application\nName=Idle\nExec=swayidle\n";
+    WriteEntry(Own);
+    WriteSettings("[General]\nidle=120\n");
+    SetSwitch(Open(), true, "");
+    EXPECT_EQ(Setting("idle"), "");
+    EXPECT_EQ(Entry(), Own);
 }
 
 } // namespace

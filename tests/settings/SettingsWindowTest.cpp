@@ -9,12 +9,16 @@
 #include "settings/SaverPreview.h"
 #include "tests/data/ProgramFolders.h"
 #include "tests/data/TempFolder.h"
+#include "tests/e2e/SwayServer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Eventually.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -278,5 +283,48 @@ TEST_F(SettingsWindow, PreviewFollowsTheControlsWhileShown) {
     Window.hide();
     EXPECT_EQ(Window.Preview->Drift(), nullptr);
 }
+
+// A swayidle of the player's that starts the saver, told so on its command line or in its
+// configuration file.
+struct TIdleDaemonCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    const char* Configuration;
+};
+
+void PrintTo(const TIdleDaemonCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class SettingsWindowBesideSwayidle : public SettingsWindow,
+                                     public testing::WithParamInterface<TIdleDaemonCase> {};
+
+// The window says so beside its switch, so that the player does not give the saver two starters.
+TEST_P(SettingsWindowBesideSwayidle, SaysThatItStartsTheSaverAlready) {
+    if (*GetParam().Configuration)
+        Home.Write("config/swayidle/config", GetParam().Configuration);
+    const TSwayServer Sway;
+    std::vector<std::string> Environment = Sway.ClientEnvironment();
+    Environment.push_back("XDG_CONFIG_HOME=" + Home.PathOf("config"));
+    TChildProcess Swayidle("swayidle", GetParam().Arguments, Environment,
+                           {.WorkingFolder = {}, .CollectErrors = true});
+    ASSERT_TRUE(Eventually([&] {
+        std::string Name;
+        std::ifstream("/proc/" + std::to_string(Swayidle.Pid()) + "/comm") >> Name;
+        return Name == "swayidle";
+    })) << Swayidle.Errors();
+
+    const TSettingsWindow Window;
+    EXPECT_TRUE(Window.lbIdleStarters->isVisibleTo(&Window));
+    EXPECT_THAT(Window.lbIdleStarters->text().toStdString(),
+                HasSubstr("swayidle starts the saver already"));
+    EXPECT_TRUE(Swayidle.Running()) << Swayidle.Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Daemons, SettingsWindowBesideSwayidle,
+    testing::Values(TIdleDaemonCase{"OnItsCommandLine", {"timeout", "300", "tvrsaver /s"}, ""},
+                    TIdleDaemonCase{"InItsConfiguration", {}, "timeout 300 'tvrsaver /s'\n"}),
+    [](const testing::TestParamInfo<TIdleDaemonCase>& Info) { return Info.param.Name; });
 
 } // namespace
