@@ -70,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         // letters opens the settings.
         TCommandLineCase{{"--figures"}, smFigures, 0}, TCommandLineCase{{"-figures"}, smFigures, 0},
         TCommandLineCase{{"/figures"}, smSettings, 0},
-        TCommandLineCase{{"--FIGURES"}, smSettings, 0}),
+        TCommandLineCase{{"--FIGURES"}, smSettings, 0},
+        // The idle watcher, whatever follows, even an option that would make a hack.
+        TCommandLineCase{{"-idle"}, smIdleWatch, 0},
+        TCommandLineCase{{"--idle", "300", "-root"}, smIdleWatch, 0},
+        TCommandLineCase{{"/s", "-idle", "300"}, smSaver, 0}),
     [](const testing::TestParamInfo<TCommandLineCase>& Info) {
         return CaseName(Info.param.Arguments);
     });
@@ -197,6 +201,29 @@ TEST(HackCommandLine, AWindowIdThatNamesAWindowIsNoError) {
     EXPECT_EQ(ReadCommandLine({"-window-id", "0x4a0000b"}).WindowError, "");
     EXPECT_EQ(ReadCommandLine({"-root"}).WindowError, "");
     EXPECT_EQ(ReadCommandLine({}, "77").WindowError, "");
+}
+
+// The number after -idle is the watcher's alone; the options after it are the saver's too.
+TEST(IdleWatchLine, GivesTheTimeToTheWatcherAndTheOptionsToBoth) {
+    using TArguments = std::vector<std::string>;
+    const struct {
+        TArguments Arguments;
+        TIdleWatchLine Want;
+    } Cases[] = {
+        {{"-idle"}, {{}, {}}},
+        {{"-idle", "300"}, {{"-idle", "300"}, {}}},
+        {{"--idle", "300", "-faction", "shyft"},
+         {{"--idle", "300", "-faction", "shyft"}, {"-faction", "shyft"}}},
+        {{"-idle", "-faction", "shyft"}, {{"-faction", "shyft"}, {"-faction", "shyft"}}},
+        {{"-idle", "--no-settings-file"}, {{"--no-settings-file"}, {"--no-settings-file"}}},
+        // A negative number is a time, for its setting to refuse.
+        {{"-idle", "-5", "-tips"}, {{"-idle", "-5", "-tips"}, {"-tips"}}},
+    };
+    for (const auto& Case : Cases) {
+        const TIdleWatchLine Have = ReadIdleWatchLine(Case.Arguments);
+        EXPECT_EQ(Have.Settings, Case.Want.Settings) << CaseName(Case.Arguments);
+        EXPECT_EQ(Have.Saver, Case.Want.Saver) << CaseName(Case.Arguments);
+    }
 }
 
 TEST(FrameworkArguments, LeaveOutOnlyAHacksVisual) {

@@ -25,7 +25,8 @@ std::string Described(const TSaverOptions& Options) {
            (Figures.Faction ? std::to_string(*Figures.Faction) : "any") + ", expansion " +
            (Figures.Expansion ? std::to_string(*Figures.Expansion) : "any") + ", tips " +
            (Options.Tips ? "on" : "off") + ", monitors " +
-           (Options.Monitors == TMonitors::Every ? "every" : "primary");
+           (Options.Monitors == TMonitors::Every ? "every" : "primary") + ", idle " +
+           std::to_string(Options.Idle.count()) + " s";
 }
 
 const std::string Defaults = Described(TSaverOptions());
@@ -37,7 +38,8 @@ TSaverOptions FromCommandLine(const std::vector<std::string>& Arguments,
 
 TEST(SaverOptions, WithoutChoicesAreTheSaversOwn) {
     EXPECT_EQ(Defaults, "move 25 ms, page 10000 ms, speed 1.000000, scale auto, list '', "
-                        "inventory off, faction any, expansion any, tips off, monitors every");
+                        "inventory off, faction any, expansion any, tips off, monitors every, "
+                        "idle 0 s");
     for (const std::vector<std::string>& Arguments :
          {std::vector<std::string>{},
           {"-root"},
@@ -52,14 +54,21 @@ TEST(SaverOptions, WithoutChoicesAreTheSaversOwn) {
 
 TEST(SaverOptions, TakesEveryChoiceWithOneOrTwoDashes) {
     std::vector<std::string> Errors;
-    const TSaverOptions Options = FromCommandLine(
-        {"/s", "-duration", "2.5", "--delay", "50000", "-speed", "0.25", "--scale", "4", "-list",
-         "my army.xml", "--inventory", "-faction", "black-powder-rebels", "--expansion", "special",
-         "-tips", "--monitors", "primary"},
-        Errors);
+    const TSaverOptions Options = FromCommandLine({"/s",          "-duration",
+                                                   "2.5",         "--delay",
+                                                   "50000",       "-speed",
+                                                   "0.25",        "--scale",
+                                                   "4",           "-list",
+                                                   "my army.xml", "--inventory",
+                                                   "-faction",    "black-powder-rebels",
+                                                   "--expansion", "special",
+                                                   "-tips",       "--monitors",
+                                                   "primary",     "--idle",
+                                                   "300"},
+                                                  Errors);
     EXPECT_EQ(Described(Options),
               "move 50 ms, page 2500 ms, speed 0.250000, scale 4.000000, list 'my army.xml', "
-              "inventory on, faction 2, expansion 7, tips on, monitors primary");
+              "inventory on, faction 2, expansion 7, tips on, monitors primary, idle 300 s");
     EXPECT_THAT(Errors, IsEmpty());
 }
 
@@ -68,8 +77,9 @@ TEST(SaverOptions, TakesEveryChoiceWithOneOrTwoDashes) {
 TEST(SaverOptions, ReportsValuesTheyDoNotTake) {
     std::vector<std::string> Errors;
     const TSaverOptions Options = FromCommandLine(
-        {"-duration", "0", "-speed", "fast", "-delay", "25000x", "-scale", "4.5", "-faction",
-         "Shyft", "-expansion", "", "-list", "", "-monitors", "all", "-duration", "30", "-speed"},
+        {"-duration", "0",        "-speed", "fast",       "-delay",    "25000x", "-scale",
+         "4.5",       "-faction", "Shyft",  "-expansion", "",          "-list",  "",
+         "-monitors", "all",      "-idle",  "86401",      "-duration", "30",     "-speed"},
         Errors);
     EXPECT_THAT(
         Errors,
@@ -84,7 +94,7 @@ TEST(SaverOptions, ReportsValuesTheyDoNotTake) {
             "-expansion takes one of rebels, lancers, whirlwind, dungeons, unlimited, sinister, "
             "conquest, special, not \"\"",
             "-list takes a file name, not \"\"", "-monitors takes every or primary, not \"all\"",
-            "-speed needs a value"));
+            "-idle takes a number from 0 to 86400, not \"86401\"", "-speed needs a value"));
     TSaverOptions Expected;
     Expected.Pace.PageInterval = 30s;
     EXPECT_EQ(Described(Options), Described(Expected));
@@ -113,11 +123,11 @@ TEST(SaverOptions, SettingTextsReadBackAsTheyWere) {
                                         {"tips", "false"},
                                         {"monitors", "every"}}));
     std::vector<std::string> Errors;
-    const TSaverOptions Chosen =
-        FromCommandLine({"-duration", "2.5", "-delay", "10000", "-speed", "4", "-scale", "0.25",
-                         "-list", "/home/p/army.xml", "-inventory", "-faction", "none",
-                         "-expansion", "rebels", "-tips", "-monitors", "primary"},
-                        Errors);
+    const TSaverOptions Chosen = FromCommandLine(
+        {"-duration", "2.5",   "-delay",           "10000",      "-speed",   "4",    "-scale",
+         "0.25",      "-list", "/home/p/army.xml", "-inventory", "-faction", "none", "-expansion",
+         "rebels",    "-tips", "-monitors",        "primary",    "-idle",    "300"},
+        Errors);
     const TTexts Texts = SettingTexts(Chosen);
     EXPECT_EQ(Texts, (TTexts{{"duration", "2.5"},
                              {"delay", "10000"},
@@ -128,7 +138,8 @@ TEST(SaverOptions, SettingTextsReadBackAsTheyWere) {
                              {"faction", "none"},
                              {"expansion", "rebels"},
                              {"tips", "true"},
-                             {"monitors", "primary"}}));
+                             {"monitors", "primary"},
+                             {"idle", "300"}}));
     TSaverOptions Back;
     for (const auto& [Key, Value] : Texts) {
         ASSERT_TRUE(IsSetting(Key));
@@ -148,11 +159,12 @@ TEST(SaverOptions, CommandLineOptionsReadBackAsTheyWere) {
     Chosen.Figures = {"true", true, faNone, exRebels};
     Chosen.Tips = true;
     Chosen.Monitors = TMonitors::Primary;
-    EXPECT_EQ(
-        CommandLineOptions(Chosen),
-        (std::vector<std::string>{"-duration", "2.5", "-delay", "20000", "-speed", "4", "-scale",
-                                  "0.25", "-list", "true", "-inventory", "-faction", "none",
-                                  "-expansion", "rebels", "-tips", "-monitors", "primary"}));
+    Chosen.Idle = 90s;
+    EXPECT_EQ(CommandLineOptions(Chosen),
+              (std::vector<std::string>{
+                  "-duration", "2.5",   "-delay",    "20000",      "-speed",   "4",    "-scale",
+                  "0.25",      "-list", "true",      "-inventory", "-faction", "none", "-expansion",
+                  "rebels",    "-tips", "-monitors", "primary",    "-idle",    "90"}));
     for (const TSaverOptions& Options : {TSaverOptions{}, Chosen}) {
         std::vector<std::string> Errors;
         EXPECT_EQ(Described(FromCommandLine(CommandLineOptions(Options), Errors)),

@@ -45,6 +45,19 @@ TEST_F(InstanceLock, MarksTheRunningInstanceUntilItsHandleCloses) {
     CloseHandle(Again);
 }
 
+// A holder that ended may leave its number in the file: only the lock counts.
+TEST_F(InstanceLock, NamesTheProcessThatHoldsTheMark) {
+    EXPECT_EQ(MutexHolder(Name), 0);
+    const HANDLE Mine = CreateMutexA(Name);
+    ASSERT_NE(Mine, 0);
+    EXPECT_EQ(MutexHolder(Name), getpid());
+    CloseHandle(Mine);
+    EXPECT_EQ(MutexHolder(Name), 0);
+    const HANDLE Again = CreateMutexA(Name);
+    EXPECT_NE(Again, 0) << "asking for the holder left the mark taken";
+    CloseHandle(Again);
+}
+
 TEST_F(InstanceLock, WithoutARuntimeFolderUsesTheTempFolderWithTheUserInTheName) {
     qunsetenv("XDG_RUNTIME_DIR");
     const HANDLE Mine = CreateMutexA(Name);
