@@ -222,7 +222,7 @@ TEST_F(IdleRecipe, SwayWithSwaylockShowsTheSaverAndThenTheLockInItsPlace) {
 TEST_F(IdleRecipe, KdeStartsTheSaverWhenIdleAndItsResumeEndsOnlyThePlayersSaver) {
     const std::string Config = SecondsForMinutes(Block("`~/.config/swayidle/config`"));
     const std::vector<std::string> Exec =
-        ExecWords(Block("`~/.config/autostart/tvrsaver-idle.desktop`"));
+        ExecWords(Block("`~/.config/autostart/swayidle.desktop`"));
     ASSERT_NE(Config, "") << "no swayidle config for KDE in " << README;
     ASSERT_FALSE(Exec.empty()) << "no desktop entry for KDE in " << README;
     const TKWinServer KWin(1280, 800, Enter());

@@ -58,7 +58,7 @@ diff -u "$work/want" "$work/have" || fail "the package holds other files than th
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libc6 libqt6widgets6 libjpeg62-turbo libx11-6 libpugixml1v5 libwayland-client0 \
-    fonts-liberation2 qt6-wayland; do
+    libxss1 libqt6dbus6 fonts-liberation2 qt6-wayland; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = xscreensaver ] || fail "the package does not recommend xscreensaver"
