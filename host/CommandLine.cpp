@@ -149,11 +149,11 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const ch
 
 TIdleWatchLine ReadIdleWatchLine(const std::vector<std::string>& Arguments) {
     const bool TimeGiven = Arguments.size() > 1 && !IsOptionName(Arguments[1]);
-    const auto Options = Arguments.begin() + std::min<size_t>(Arguments.size(), TimeGiven ? 2 : 1);
-    TIdleWatchLine Line{{Arguments.begin(), Options}, {Options, Arguments.end()}};
-    if (!TimeGiven)
-        Line.Settings.clear();
-    Line.Settings.insert(Line.Settings.end(), Options, Arguments.end());
+    // After -idle and its number, when it has one.
+    const auto Options = Arguments.begin() + (Arguments.empty() ? 0 : TimeGiven ? 2 : 1);
+    TIdleWatchLine Line;
+    Line.Settings.assign(TimeGiven ? Arguments.begin() : Options, Arguments.end());
+    Line.Saver.assign(Options, Arguments.end());
     return Line;
 }
 

@@ -4,12 +4,12 @@
 #include "host/ProductInfo.h"
 #include "host/SaverSettings.h"
 #include "platform/idle/DesktopIdleSignal.h"
+#include "platform/system/AnsiString.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/TerminationSignals.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <exception>
 #include <memory>
@@ -74,8 +74,7 @@ void TIdleWatcher::SaverEnded() {
 void TIdleWatcher::FailedToStart(QProcess::ProcessError Error) {
     if (Error != QProcess::FailedToStart)
         return;
-    Say("Cannot start " + FSaver.program().toStdString() + ": " +
-        FSaver.errorString().toStdString());
+    Say("Cannot start " + ToAnsi(FSaver.program()) + ": " + ToAnsi(FSaver.errorString()));
     WaitForIdle();
 }
 
@@ -99,7 +98,7 @@ void RunIdleWatcher(int& Argc, char** Argv, const std::vector<std::string>& Argu
         Say(Error);
     if (Options.Idle.count() == 0) {
         Say("No idle time to wait for: tvrsaver -idle SECONDS, or idle=SECONDS in " +
-            QFile::encodeName(TSaverSettings::FilePath()).toStdString());
+            ToAnsi(TSaverSettings::FilePath()));
         return;
     }
     const std::unique_ptr<IIdleSignal> Signal = NewDesktopIdleSignal();

@@ -168,7 +168,7 @@ int main(int argc, char* argv[]) {
     const TExitCodeZero EndsWithZero;
     // Taken before the application object, which removes the arguments it knows itself.
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
-    // The watcher stays running on every desktop: it draws nothing and needs no display's window.
+    // The watcher draws nothing: it stays small without the windowing framework and a display.
     if (ParseCommandLine(Arguments).Mode == smIdleWatch) {
         RunIdleWatcher(argc, argv, Arguments);
         return 0;

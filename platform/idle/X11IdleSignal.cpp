@@ -28,7 +28,6 @@ std::unique_ptr<TX11IdleSignal> TX11IdleSignal::Connect() {
 TX11IdleSignal::TX11IdleSignal(Display* Connection)
     : FDisplay(Connection), FTimer(new QTimer(this)) {
     FTimer->setSingleShot(true);
-    FTimer->setTimerType(Qt::CoarseTimer);
     connect(FTimer, &QTimer::timeout, this, &TX11IdleSignal::Check);
 }
 

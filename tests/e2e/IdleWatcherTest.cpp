@@ -40,12 +40,12 @@ protected:
     }
 
     // A pointer move each second for Duration, the last a second before the end: no idle time
-    // comes meanwhile. When the last move was made.
+    // comes meanwhile. When the last move was sent.
     steady_clock::time_point MovePointerEverySecondFor(std::chrono::seconds Duration) {
         steady_clock::time_point Moved;
         for (int Second = 0; Second < Duration.count(); ++Second) {
-            Xdotool({"mousemove", std::to_string(100 + Second % 2 * 50), "100"});
             Moved = steady_clock::now();
+            Xdotool({"mousemove", std::to_string(100 + Second % 2 * 50), "100"});
             EXPECT_EQ(SaversShown(), 0) << "a saver came after " << Second << " s of input";
             std::this_thread::sleep_for(1s);
         }
@@ -70,8 +70,8 @@ TEST_F(IdleWatcher, StartsTheSaverAfterEachIdleTimeAndEndsItWithItself) {
     ASSERT_EQ(Savers.size(), 1u);
     EXPECT_EQ(ArgumentsOf(Savers.front()), std::vector<std::string>{"/s"});
 
-    Xdotool({"key", "space"});
     LastInput = steady_clock::now();
+    Xdotool({"key", "space"});
     ASSERT_TRUE(SaverGoes());
     EXPECT_TRUE(Watcher.Running()) << Watcher.Errors();
     ASSERT_TRUE(SaverComes()) << Watcher.Errors();

@@ -58,8 +58,18 @@ protected:
         Eventually([&] { return !(Savers = ChildrenOf(Watcher.Pid())).empty(); }, Bound);
         return Savers.size() == 1 ? Savers.front() : 0;
     }
-    static bool Ended(pid_t Process) {
-        return Eventually([&] { return ArgumentsOf(Process).empty(); });
+    static bool Ended(pid_t Process, std::chrono::milliseconds Bound = 10s) {
+        return Eventually([&] { return ArgumentsOf(Process).empty(); }, Bound);
+    }
+    // Where no screenshot shows the saver's window, a key may come before it: one comes each
+    // second until the saver ends.
+    static bool EndedByKey(const TIdleDesktop& Desktop, pid_t Saver) {
+        for (int Key = 0; Key < 10; ++Key) {
+            Desktop.PressKey();
+            if (Ended(Saver, 1s))
+                return true;
+        }
+        return false;
     }
     // Where the desktop gives screenshots: the card over black comes, or the desktop's own
     // screen shows again.
@@ -78,10 +88,11 @@ protected:
         TChildProcess Watcher(TVRSAVER, {"-idle", std::to_string(IdleTime.count())},
                               Desktop.Environment,
                               TChildOptions{.WorkingFolder = {}, .CollectErrors = true});
+        // A key counts from when it is sent: the compositor may take it before the sender ends.
         steady_clock::time_point LastKey;
         for (int Second = 0; Second < 6; ++Second) {
-            Desktop.PressKey();
             LastKey = steady_clock::now();
+            Desktop.PressKey();
             std::this_thread::sleep_for(1s);
             ASSERT_TRUE(ChildrenOf(Watcher.Pid()).empty())
                 << "a saver came after " << Second << " s of keys\n"
@@ -98,9 +109,8 @@ protected:
                 EXPECT_TRUE(Ended(Saver));
                 break;
             }
-            Desktop.PressKey();
             LastKey = steady_clock::now();
-            ASSERT_TRUE(Ended(Saver)) << Watcher.Errors();
+            ASSERT_TRUE(EndedByKey(Desktop, Saver)) << Watcher.Errors();
             ExpectTheScreen(Desktop, false);
             EXPECT_TRUE(Watcher.Running()) << Watcher.Errors();
         }
