@@ -4,7 +4,9 @@
 # given) while the pointer moves every minute, as a user at work moves it, so that each of its
 # waits ends in input and begins anew; then the saver runs for 30 s. Printed: the watcher's CPU
 # time over the wait (from its first second on) and its resident memory at the end and at its
-# peak, beside the saver's resident memory after its 30 s.
+# peak, beside the saver's resident memory after its 30 s; for each, the part of its own
+# (anonymous: heap and stacks), the rest being pages of the program file and the libraries, which
+# every process of them shares.
 # Usage: bench/idle_figures.sh [build directory] [seconds of waiting]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +34,7 @@ sleep $((seconds % 60))
 watcher_cpu=$(($(cpu_ms "$saver_pid") - start_cpu))
 watcher_rss=$(status_kb "$saver_pid" VmRSS)
 watcher_peak=$(status_kb "$saver_pid" VmHWM)
+watcher_own=$(status_kb "$saver_pid" RssAnon)
 kill "$saver_pid"
 wait "$saver_pid" || true
 
@@ -39,7 +42,9 @@ wait "$saver_pid" || true
 saver_pid=$!
 sleep 30
 saver_rss=$(status_kb "$saver_pid" VmRSS)
+saver_own=$(status_kb "$saver_pid" RssAnon)
 
 echo "tvrsaver -idle 300 over ${seconds} s of waiting: ${watcher_cpu} ms CPU," \
-    "$((watcher_rss / 1024)) MiB resident ($((watcher_peak / 1024)) MiB at its peak)"
-echo "tvrsaver /s after 30 s: $((saver_rss / 1024)) MiB resident"
+    "$((watcher_rss / 1024)) MiB resident ($((watcher_peak / 1024)) MiB at its peak)," \
+    "$((watcher_own / 1024)) MiB of its own"
+echo "tvrsaver /s after 30 s: $((saver_rss / 1024)) MiB resident, $((saver_own / 1024)) MiB of its own"

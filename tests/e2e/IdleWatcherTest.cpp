@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,17 +41,23 @@ protected:
         return Eventually([&] { return SaversShown() == 0; });
     }
 
-    // A pointer move each second for Duration, the last a second before the end: no idle time
-    // comes meanwhile. When the last move was sent.
-    steady_clock::time_point MovePointerEverySecondFor(std::chrono::seconds Duration) {
-        steady_clock::time_point Moved;
+    // Input each second for Duration, the last a second before the end, each made by Give with
+    // the second's number: no idle time comes meanwhile. When the last input was sent.
+    steady_clock::time_point InputEverySecondFor(std::chrono::seconds Duration,
+                                                 const std::function<void(int)>& Give) {
+        steady_clock::time_point Sent;
         for (int Second = 0; Second < Duration.count(); ++Second) {
-            Moved = steady_clock::now();
-            Xdotool({"mousemove", std::to_string(100 + Second % 2 * 50), "100"});
+            Sent = steady_clock::now();
+            Give(Second);
             EXPECT_EQ(SaversShown(), 0) << "a saver came after " << Second << " s of input";
             std::this_thread::sleep_for(1s);
         }
-        return Moved;
+        return Sent;
+    }
+    steady_clock::time_point MovePointerEverySecondFor(std::chrono::seconds Duration) {
+        return InputEverySecondFor(Duration, [&](int Second) {
+            Xdotool({"mousemove", std::to_string(100 + Second % 2 * 50), "100"});
+        });
     }
 
     void WriteSettings(const std::string& Text) {
@@ -84,6 +92,20 @@ TEST_F(IdleWatcher, StartsTheSaverAfterEachIdleTimeAndEndsItWithItself) {
     EXPECT_TRUE(SaverGoes());
     EXPECT_TRUE(Eventually([&] { return ArgumentsOf(Second.front()).empty(); }));
     EXPECT_EQ(Watcher.Errors(), "");
+}
+
+// A video player keeps the screen from blanking by resetting the server's screen saver now and
+// then, as xset does here: that holds the watcher's saver back too.
+TEST_F(IdleWatcher, AResetOfTheServersScreenSaverHoldsTheSaverBack) {
+    TChildProcess& Watcher = StartWatcher({"-idle", "3"});
+    const auto LastReset = InputEverySecondFor(6s, [&](int) {
+        TChildProcess Reset(
+            "xset", {"s", "reset"},
+            {"PATH=" + std::string(std::getenv("PATH")), "DISPLAY=" + Server().DisplayName()});
+        EXPECT_EQ(Reset.WaitForExit(10s), 0);
+    });
+    ASSERT_TRUE(SaverComes()) << Watcher.Errors();
+    EXPECT_GE(steady_clock::now() - LastReset, 3s);
 }
 
 // A lone -idle takes the time from the settings file, and the saver it starts takes the options
