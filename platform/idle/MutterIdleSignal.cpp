@@ -1,7 +1,6 @@
 #include "platform/idle/MutterIdleSignal.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QFileInfo>
@@ -32,8 +31,7 @@ std::unique_ptr<TMutterIdleSignal> TMutterIdleSignal::Connect() {
     return std::unique_ptr<TMutterIdleSignal>(new TMutterIdleSignal(Bus));
 }
 
-TMutterIdleSignal::TMutterIdleSignal(const QDBusConnection& Bus)
-    : FBus(Bus), FMonitor(new QDBusInterface(Service, MonitorPath, MonitorInterface, Bus, this)) {
+TMutterIdleSignal::TMutterIdleSignal(const QDBusConnection& Bus) : FBus(Bus) {
     FBus.connect(Service, MonitorPath, MonitorInterface, "WatchFired", this,
                  SLOT(WatchFired(uint)));
     auto* Owner =
@@ -48,10 +46,10 @@ TMutterIdleSignal::~TMutterIdleSignal() {
 void TMutterIdleSignal::WaitForIdle(std::chrono::milliseconds Timeout) {
     RemoveWatches();
     FTimeout = Timeout;
-    const QDBusReply<qulonglong> IdleTime = FMonitor->call("GetIdletime");
+    const QDBusReply<qulonglong> IdleTime = Call("GetIdletime");
     const std::chrono::milliseconds Now(IdleTime.isValid() ? IdleTime.value() : 0);
     FIdleWatch = AddIdleWatch(Now + Timeout);
-    const QDBusReply<uint> Active = FMonitor->call("AddUserActiveWatch");
+    const QDBusReply<uint> Active = Call("AddUserActiveWatch");
     if (Active.isValid())
         FActiveWatch = Active.value();
 }
@@ -61,7 +59,7 @@ void TMutterIdleSignal::WatchFired(uint Id) {
     if (Id == FActiveWatch) {
         FActiveWatch.reset();
         if (FIdleWatch)
-            FMonitor->call("RemoveWatch", *FIdleWatch);
+            Call("RemoveWatch", {*FIdleWatch});
         FIdleWatch = AddIdleWatch(FTimeout);
     } else if (Id == FIdleWatch) {
         RemoveWatches();
@@ -69,14 +67,20 @@ void TMutterIdleSignal::WatchFired(uint Id) {
     }
 }
 
+QDBusMessage TMutterIdleSignal::Call(const QString& Method, const QVariantList& Arguments) const {
+    QDBusMessage Message =
+        QDBusMessage::createMethodCall(Service, MonitorPath, MonitorInterface, Method);
+    Message.setArguments(Arguments);
+    return FBus.call(Message);
+}
+
 void TMutterIdleSignal::RemoveWatches() {
     for (std::optional<uint>* Watch : {&FIdleWatch, &FActiveWatch})
         if (*Watch)
-            FMonitor->call("RemoveWatch", *std::exchange(*Watch, std::nullopt));
+            Call("RemoveWatch", {*std::exchange(*Watch, std::nullopt)});
 }
 
 std::optional<uint> TMutterIdleSignal::AddIdleWatch(std::chrono::milliseconds Idle) {
-    const QDBusReply<uint> Watch =
-        FMonitor->call("AddIdleWatch", static_cast<qulonglong>(Idle.count()));
+    const QDBusReply<uint> Watch = Call("AddIdleWatch", {static_cast<qulonglong>(Idle.count())});
     return Watch.isValid() ? std::optional(Watch.value()) : std::nullopt;
 }

@@ -3,12 +3,12 @@
 #include "platform/idle/IdleSignal.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QVariantList>
 
 #include <chrono>
 #include <memory>
 #include <optional>
-
-class QDBusInterface;
 
 // The idle time of GNOME's compositor, mutter, from its idle monitor on the session bus
 // (org.gnome.Mutter.IdleMonitor), which counts what GNOME counts as activity and what it lets
@@ -31,12 +31,13 @@ private slots:
 private:
     explicit TMutterIdleSignal(const QDBusConnection& Bus);
 
+    // The monitor's answer to Method; plain calls, as the monitor needs no description of itself.
+    QDBusMessage Call(const QString& Method, const QVariantList& Arguments = {}) const;
     void RemoveWatches();
     // The id of the watch the monitor made, or nothing when it answered with an error.
     std::optional<uint> AddIdleWatch(std::chrono::milliseconds Idle);
 
     QDBusConnection FBus;
-    QDBusInterface* FMonitor;
     std::chrono::milliseconds FTimeout{0};
     std::optional<uint> FIdleWatch;
     std::optional<uint> FActiveWatch;

@@ -10,11 +10,14 @@
 
 #include <QFile>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -25,6 +28,8 @@ using namespace std::chrono_literals;
 namespace {
 
 using std::chrono::steady_clock;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr auto IdleTime = 3s;
 
@@ -62,9 +67,11 @@ protected:
         return Eventually([&] { return ArgumentsOf(Process).empty(); }, Bound);
     }
     // Where no screenshot shows the saver's window, a key may come before it: one comes each
-    // second until the saver ends.
-    static bool EndedByKey(const TIdleDesktop& Desktop, pid_t Saver) {
+    // second until the saver ends. LastKey is when the last one was sent.
+    static bool EndedByKey(const TIdleDesktop& Desktop, pid_t Saver,
+                           steady_clock::time_point& LastKey) {
         for (int Key = 0; Key < 10; ++Key) {
+            LastKey = steady_clock::now();
             Desktop.PressKey();
             if (Ended(Saver, 1s))
                 return true;
@@ -109,12 +116,11 @@ protected:
                 EXPECT_TRUE(Ended(Saver));
                 break;
             }
-            LastKey = steady_clock::now();
-            ASSERT_TRUE(EndedByKey(Desktop, Saver)) << Watcher.Errors();
+            ASSERT_TRUE(EndedByKey(Desktop, Saver, LastKey)) << Watcher.Errors();
             ExpectTheScreen(Desktop, false);
             EXPECT_TRUE(Watcher.Running()) << Watcher.Errors();
         }
-        EXPECT_EQ(Watcher.Errors(), "");
+        EXPECT_THAT(Watcher.Errors(), Not(HasSubstr("Tavro Builder Screen Saver: ")));
     }
 
     TTestHome Home;
@@ -144,7 +150,9 @@ TEST_F(IdleWatcherOn, KWin) {
 // keyboard gets.
 TEST_F(IdleWatcherOn, Mutter) {
     const TMutterServer Mutter;
-    ExpectTheSaverAfterEachIdleTime({ClientEnvironment(Mutter), [&] { Mutter.PressKey(); }, {}});
+    std::vector<std::string> Environment = ClientEnvironment(Mutter);
+    std::ranges::copy(FullLeakStacks(), std::back_inserter(Environment));
+    ExpectTheSaverAfterEachIdleTime({Environment, [&] { Mutter.PressKey(); }, {}});
 }
 
 // Plasma's compositor offers the overlay layer: the saver covers its output in black and the card

@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -45,16 +44,6 @@ bool Ended(pid_t Pid) {
     std::ifstream Stat("/proc/" + std::to_string(Pid) + "/stat");
     std::string Number, Name, State;
     return !(Stat >> Number >> Name >> State) || State == "Z";
-}
-
-// Under the address sanitizer, the leak reports of a program on Qt's Wayland platform unwind their
-// stacks in full, past libwayland, which has no frame pointers, into Qt's frames that the leak
-// suppressions name.
-std::vector<std::string> FullLeakStacks() {
-    const char* Options = std::getenv("ASAN_OPTIONS");
-    if (!Options)
-        return {};
-    return {std::string("ASAN_OPTIONS=") + Options + ":fast_unwind_on_malloc=0"};
 }
 
 // The real program on a compositor of the test's own, with a home of the test's own.

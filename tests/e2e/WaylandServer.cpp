@@ -46,6 +46,13 @@ std::string MakeFolder(bool AsNobody) {
 
 } // namespace
 
+std::vector<std::string> FullLeakStacks() {
+    const char* Options = std::getenv("ASAN_OPTIONS");
+    if (!Options)
+        return {};
+    return {std::string("ASAN_OPTIONS=") + Options + ":fast_unwind_on_malloc=0"};
+}
+
 TWaylandServer::TWaylandServer(bool RefusesRoot)
     : FAsNobody(RefusesRoot && geteuid() == 0), FFolder(MakeFolder(FAsNobody)) {}
 

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+// Under the address sanitizer, the leak reports of a program on Qt's Wayland platform unwind their
+// stacks in full, past libwayland, which has no frame pointers, into Qt's frames that the leak
+// suppressions name: the variable for its environment, none without the sanitizer.
+std::vector<std::string> FullLeakStacks();
+
 // A Wayland compositor of a test's own, in a runtime folder of its own that goes with it. A
 // compositor that refuses to run as root runs as nobody when the tests run as root; root can
 // still connect to its socket.
