@@ -32,6 +32,9 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr auto IdleTime = 3s;
+// A compositor's timer may end its idle time a little early (KWin's, coarse, by up to a
+// twentieth).
+constexpr auto TimerSlack = 300ms;
 
 // A desktop the watcher runs on, as a test reaches it: a client's environment, a key typed there
 // as its user types it, and its screen, where it gives screenshots.
@@ -108,7 +111,7 @@ protected:
         for (int Time = 1; Time <= 2; ++Time) {
             const pid_t Saver = SaverOf(Watcher);
             ASSERT_NE(Saver, 0) << Watcher.Errors();
-            EXPECT_GE(steady_clock::now() - LastKey, IdleTime);
+            EXPECT_GE(steady_clock::now() - LastKey, IdleTime - TimerSlack);
             ExpectTheScreen(Desktop, true);
             if (Time == 2) {
                 Watcher.Signal(SIGTERM);
