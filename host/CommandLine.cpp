@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -104,6 +106,19 @@ std::optional<TCommandLine> HackCommandLine(const std::vector<std::string>& Argu
     return OnRoot;
 }
 
+// The modes of the program's own, which a first argument chooses wherever the program is started
+// from, whatever follows.
+std::optional<TSaverMode> OwnModeOf(const std::vector<std::string>& Arguments) {
+    static const std::pair<const char*, TSaverMode> OwnModes[] = {
+        {"settings", smSettingsWindow}, {"figures", smFigures}, {IdleOption, smIdleWatch}};
+    if (Arguments.empty())
+        return std::nullopt;
+    for (const auto& [Name, Mode] : OwnModes)
+        if (IsHackOption(Arguments[0], Name))
+            return Mode;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string AsciiLowerCase(std::string Text) {
@@ -124,17 +139,8 @@ bool IsHackOption(const std::string& Argument, const std::string& Name) {
 
 TCommandLine ReadCommandLine(const std::vector<std::string>& Arguments, const char* HackWindow) {
     TCommandLine Result;
-    if (!Arguments.empty() && IsHackOption(Arguments[0], "settings")) {
-        Result.Mode = smSettingsWindow;
-        return Result;
-    }
-    // A window of the player's own, wherever the program is started from.
-    if (!Arguments.empty() && IsHackOption(Arguments[0], "figures")) {
-        Result.Mode = smFigures;
-        return Result;
-    }
-    if (!Arguments.empty() && IsHackOption(Arguments[0], IdleOption)) {
-        Result.Mode = smIdleWatch;
+    if (const std::optional<TSaverMode> Mode = OwnModeOf(Arguments)) {
+        Result.Mode = *Mode;
         return Result;
     }
     if (const std::optional<TCommandLine> Hack = HackCommandLine(Arguments, HackWindow))

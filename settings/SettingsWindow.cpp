@@ -91,7 +91,7 @@ TSettingsWindow::TSettingsWindow(QWidget* Parent)
     Form->addRow("Card size:", NewSizeBox());
     chkTips = new QCheckBox("Show play &tips on the card");
     Form->addRow(QString(), chkTips);
-    chkEveryMonitor = new QCheckBox("A card on e&very monitor");
+    chkEveryMonitor = new QCheckBox("A &card on every monitor");
     chkEveryMonitor->setToolTip("Otherwise one card, on the primary monitor");
     Form->addRow(QString(), chkEveryMonitor);
     Form->addRow(QString(), NewIdleBox());

@@ -165,7 +165,7 @@ TEST_F(SettingsWindow, OkWritesEveryControlAndTheSaverFollowsThem) {
     Keys({"Tab", "ctrl+a"});
     Xdotool({"type", "0.5"});
     Keys({"alt+t"});
-    Keys({"alt+v"});
+    Keys({"alt+c"});
     Keys({"Return"});
     ASSERT_TRUE(Closed(Window)) << "OK did not close the window";
 
