@@ -19,18 +19,10 @@ settle=5
 cmake --build "$build" --target tvrsaver wayland_floor >/dev/null
 
 . bench/process_figures.sh
+. bench/headless_sway.sh
 
 work=$(mktemp -d)
-client_pid=""
-sway_pid=""
-# Ended and waited for, so that no ended process is left for the system to collect.
-stop() { [ -z "$1" ] || { kill -TERM "$1" 2>/dev/null && wait "$1" 2>/dev/null; } || true; }
-finish() {
-    stop "$client_pid"
-    stop "$sway_pid"
-    rm -rf "$work"
-}
-trap finish EXIT
+trap finish_sway EXIT
 trap 'exit 1' INT TERM
 # sway runs as nobody when the script runs as root: it must reach its folder inside.
 chmod 711 "$work"
@@ -54,36 +46,11 @@ still_running() {
     return 1
 }
 
-# A fresh headless sway with a runtime folder of its own, in sway_pid; its socket in socket.
-start_sway() {
-    local folder as_nobody=()
-    folder=$(mktemp -d -p "$work" sway.XXXXXX)
-    printf 'xwayland disable\noutput HEADLESS-1 resolution %s\n' "$screen" >"$folder/config"
-    # sway refuses to run as root.
-    if [ "$(id -u)" = 0 ]; then
-        chown 65534:65534 "$folder"
-        as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    fi
-    env -i PATH="$PATH" XDG_RUNTIME_DIR="$folder" WLR_BACKENDS=headless \
-        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as_nobody[@]}" sway -c "$folder/config" \
-        2>"$work/sway.log" &
-    sway_pid=$!
-    # The first socket sway makes in an empty runtime folder.
-    socket="$folder/wayland-1"
-    for _ in $(seq 100); do
-        [ -S "$socket" ] && return
-        sleep 0.1
-    done
-    echo "sway did not start:" >&2
-    cat "$work/sway.log" >&2
-    return 1
-}
-
 # Prints one run's figures of the program the arguments run, on a sway of its own: "<program %>
 # <sway %> <their sum> <program's peak RSS KB>", the shares in percent of one core.
 measure() {
     local program_cpu sway_cpu start elapsed peak
-    start_sway
+    start_sway "$screen"
     env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/client" \
         WAYLAND_DISPLAY="$socket" "$@" >"$work/client.log" 2>&1 &
     client_pid=$!

@@ -5,19 +5,23 @@
 #include "card/formFigureStatsDef.h"
 #include "data/FigListMaster.h"
 #include "data/GlobalSingletons.h"
+#include "host/ReadAhead.h"
 #include "host/SaverCardWindow.h"
 
 #include <malloc.h>
 
 #include <utility>
 
-TMasterDeck::TMasterDeck(TFigureChoice Choice, bool Tips)
-    : FChoice(std::move(Choice)), FTips(Tips) {}
+TMasterDeck::TMasterDeck(TFigureChoice Choice, bool Tips, const TReadAhead* ReadingAhead)
+    : FChoice(std::move(Choice)), FTips(Tips), FReadingAhead(ReadingAhead) {}
 
 // Reading the master data takes memory that the list does not keep: it goes back to the system
-// at once, rather than staying in the heap for as long as the saver runs.
+// at once, rather than staying in the heap for as long as the saver runs. The cards lay out their
+// texts after the list: the fonts are waited for with it.
 const TFigListMaster& TMasterDeck::MasterList() const {
     if (!FMasterList) {
+        if (FReadingAhead)
+            FReadingAhead->Wait();
         const TFigListMaster& Master = GetGame()->GetMasterList();
         FShown = ChosenFigures(Master, FChoice);
         FMasterList = &Master;

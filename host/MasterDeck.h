@@ -8,6 +8,7 @@
 #include <vector>
 
 class TFigListMaster;
+class TReadAhead;
 class TformFigureStats;
 
 // The saver's figures are those of the game registry's master list, as far as the player chose
@@ -15,7 +16,10 @@ class TformFigureStats;
 class TMasterDeck : public ISaverDeck {
 public:
     // Tips: the cards show their play tips, as the tips switch of the command line has them do.
-    explicit TMasterDeck(TFigureChoice Choice = {}, bool Tips = false);
+    // ReadingAhead, where the master list and the fonts are read ahead, is waited for before the
+    // deck first needs them; it outlives the deck.
+    explicit TMasterDeck(TFigureChoice Choice = {}, bool Tips = false,
+                         const TReadAhead* ReadingAhead = nullptr);
 
     int FigureCount() const override;
     bool Shows(int FigureIndex) const override;
@@ -28,6 +32,7 @@ private:
 
     TFigureChoice FChoice;
     bool FTips;
+    const TReadAhead* FReadingAhead;
     mutable const TFigListMaster* FMasterList = nullptr;
     // Chosen with the master list.
     mutable std::vector<bool> FShown;

@@ -11,7 +11,8 @@ TReadAhead::TReadAhead() {
     // is read through Qt's resources: this thread has to come first.
     QThread::currentThread();
     FFontConfiguration = std::async(std::launch::async, LoadFontConfiguration);
-    FMasterList = std::async(std::launch::async, [] { GetGame()->GetMasterList(); });
+    // The registry is made on this thread, so that the reading never makes it beside another.
+    FMasterList = std::async(std::launch::async, [Game = GetGame()] { Game->GetMasterList(); });
 }
 
 void TReadAhead::Wait() const {

@@ -61,6 +61,9 @@ void TScrnFrm::showEvent(QShowEvent* Event) {
         FPointer = CardsInsideSaver() ? TPointerThreshold() : TPointerThreshold(GetCursorPos());
         FHook = std::make_unique<TMessageHook>([this](QEvent* Event) { AppMessage(Event); });
         ShowCursor(false);
+        // Before the window is mapped, so that the screen goes black at once rather than once
+        // the window is activated, which comes after the first card.
+        CoverEveryMonitor();
     }
     TCardDriftWindow::showEvent(Event);
     // The desktop makes a starting saver the foreground window; without a window manager

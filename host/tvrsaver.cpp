@@ -47,11 +47,12 @@ TSaverOptions PlayersOptions(const std::vector<std::string>& Arguments) {
 
 // The saver as a display mode, with the settings its player chose; a window it cannot draw in is
 // reported.
-void RunHack(const TCommandLine& CommandLine, const std::vector<std::string>& Arguments) {
+void RunHack(const TCommandLine& CommandLine, const std::vector<std::string>& Arguments,
+             const TReadAhead* ReadingAhead) {
     if (!CommandLine.WindowError.empty())
         ReportError(CommandLine.WindowError);
     const TSaverOptions Options = PlayersOptions(Arguments);
-    TMasterDeck Deck(Options.Figures, Options.Tips);
+    TMasterDeck Deck(Options.Figures, Options.Tips, ReadingAhead);
     THackWindow Saver(CommandLine.Window(), &Deck, Options.Pace);
     Application->Run(Saver);
 }
@@ -66,8 +67,9 @@ std::vector<char*> ArgumentVector(char* ProgramName, std::vector<std::string>& A
     return Vector;
 }
 
-// The cards' data is read while the framework starts. The framework sets the user's locale first
-// thing: set before, it never changes under the reading.
+// The cards' data is read while the framework starts and the black screen shows: the deck waits
+// for it before the first card. The framework sets the user's locale first thing: set before, it
+// never changes under the reading.
 std::optional<TReadAhead> ReadAheadWhenShowingCards(const std::vector<std::string>& Arguments) {
     std::setlocale(LC_ALL, "");
     const TSaverMode Mode = ParseCommandLine(Arguments).Mode;
@@ -100,9 +102,10 @@ std::optional<std::string> UsePlatformOf(TWaylandDesktop Desktop) {
     return UseX11Display();
 }
 
-void RunSaver(TWaylandDesktop Desktop, const std::vector<std::string>& Arguments) {
+void RunSaver(TWaylandDesktop Desktop, const std::vector<std::string>& Arguments,
+              const TReadAhead* ReadingAhead) {
     const TSaverOptions Options = PlayersOptions(Arguments);
-    TMasterDeck Deck(Options.Figures, Options.Tips);
+    TMasterDeck Deck(Options.Figures, Options.Tips, ReadingAhead);
     if (Desktop == TWaylandDesktop::LayerShell) {
         TWaylandConnection Compositor;
         TOverlaySaver Saver(Compositor, &Deck, Options.Pace, Options.Monitors);
@@ -126,7 +129,8 @@ void RunMyFigures() {
     Application->Run(Window);
 }
 
-void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop) {
+void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop,
+             const TReadAhead* ReadingAhead) {
     const TCommandLine CommandLine = ParseCommandLine(Arguments);
     if (CommandLine.Mode == smPassword) {
         ChangeSaverPassword(Arguments, CommandLine.Handle);
@@ -156,10 +160,10 @@ void RunMode(const std::vector<std::string>& Arguments, TWaylandDesktop Desktop)
         return;
     }
     if (CommandLine.Mode == smHack) {
-        RunHack(CommandLine, Arguments);
+        RunHack(CommandLine, Arguments, ReadingAhead);
         return;
     }
-    RunSaver(Desktop, Arguments);
+    RunSaver(Desktop, Arguments, ReadingAhead);
 }
 
 } // namespace
@@ -189,8 +193,6 @@ int main(int argc, char* argv[]) {
     const std::optional<TReadAhead> ReadingAhead = ReadAheadWhenShowingCards(Arguments);
     TApplication App(FrameworkArgc, FrameworkArgv.data());
     App.EndOnTerminationSignals();
-    if (ReadingAhead)
-        ReadingAhead->Wait(); // before any window shows
     InstallSaveDifferencesDialog();
     const bool Hack = IsHackStart(Arguments);
     if (Hack || Desktop == TWaylandDesktop::LayerShell)
@@ -201,7 +203,7 @@ int main(int argc, char* argv[]) {
             CheckSingleInstance();
         Randomize();
         if (!TryInstall())
-            RunMode(Arguments, Desktop);
+            RunMode(Arguments, Desktop, ReadingAhead ? &*ReadingAhead : nullptr);
     } catch (const std::exception& Error) {
         App.ShowException(Error);
     }

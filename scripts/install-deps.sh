@@ -8,8 +8,9 @@ set -euo pipefail
 # cpack's Debian generator finds the libraries the package depends on with file and dpkg-shlibdeps.
 package_build=(
     cmake ninja-build g++
-    qt6-base-dev libjpeg62-turbo-dev libpugixml-dev libx11-dev libxss-dev libfontconfig-dev
-    nlohmann-json3-dev libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols
+    qt6-base-dev libjpeg62-turbo-dev libpugixml-dev libx11-dev libxcb1-dev libxss-dev
+    libfontconfig-dev nlohmann-json3-dev
+    libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols
     dpkg-dev file
 )
 # Beyond those: the formatter, GoogleTest, clang for the fuzz targets, and what the tests drive:

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -309,6 +311,24 @@ TEST_F(SaverCards, FirstCardShowsAMasterFigureOverTheSaver) {
     EXPECT_LT(First.Place.Y, ScreenHeight - DesignHeight);
     ExpectShownAboveTheSaver(First.Card);
     EXPECT_TRUE(ShowsAPicture(First.Card, 10s));
+}
+
+// The screen goes black at once: the first window the saver maps is its black window, over the
+// whole screen from the start; the card follows.
+TEST_F(SaverCards, CoversTheScreenBeforeTheFirstCardShows) {
+    const auto Mapped = std::find_if(Log.begin(), Log.end(), [](const TWindowChange& Change) {
+        return Change.Kind == TWindowChange::Mapped;
+    });
+    ASSERT_NE(Mapped, Log.end());
+    EXPECT_EQ(Mapped->Window, SaverWindow) << "a card was mapped before the saver window";
+    const auto Placed = std::find_if(
+        std::make_reverse_iterator(Mapped), Log.rend(), [this](const TWindowChange& Change) {
+            return Change.Window == SaverWindow && (Change.Kind == TWindowChange::Created ||
+                                                    Change.Kind == TWindowChange::Configured);
+        });
+    ASSERT_NE(Placed, Log.rend());
+    EXPECT_EQ(std::vector({Placed->X, Placed->Y, Placed->Width, Placed->Height}),
+              std::vector({0, 0, ScreenWidth, ScreenHeight}));
 }
 
 // Followed until it has turned at both side edges and at the top or the bottom, across page

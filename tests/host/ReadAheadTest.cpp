@@ -10,9 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 
 namespace {
+
+std::string EmbeddedMasterText() {
+    const QByteArray Text = LoadResourceBytes("MASTERXML", RT_RCDATA);
+    return std::string(Text.constData(), static_cast<size_t>(Text.size()));
+}
 
 class ReadAhead : public testing::Test {
 protected:
@@ -28,14 +36,38 @@ TEST_F(ReadAhead, TheDeckTakesTheListReadAhead) {
     std::atomic<int> Readings = 0;
     SetMasterTextSource([&Readings] {
         ++Readings;
-        const QByteArray Text = LoadResourceBytes("MASTERXML", RT_RCDATA);
-        return std::string(Text.constData(), static_cast<size_t>(Text.size()));
+        return EmbeddedMasterText();
     });
     TReadAhead().Wait();
     EXPECT_EQ(Readings, 1);
 
     const TMasterDeck Deck;
     EXPECT_GT(Deck.FigureCount(), 0);
+    EXPECT_EQ(Readings, 1);
+}
+
+// The black screen shows while the list is read: a deck first used before the reading ends waits
+// for it, rather than reading the list beside it.
+TEST_F(ReadAhead, TheDeckWaitsForAReadingNotEndedYet) {
+    std::atomic<int> Readings = 0;
+    std::promise<void> Release;
+    const std::shared_future<void> Released = Release.get_future().share();
+    SetMasterTextSource([&Readings, Released] {
+        ++Readings;
+        Released.wait();
+        return EmbeddedMasterText();
+    });
+    const TReadAhead Reading;
+    const TMasterDeck Deck({}, false, &Reading);
+    std::thread Releaser([&Readings, &Release] {
+        while (Readings == 0)
+            std::this_thread::yield();
+        // Long enough for the deck to be asked meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Release.set_value();
+    });
+    EXPECT_GT(Deck.FigureCount(), 0);
+    Releaser.join();
     EXPECT_EQ(Readings, 1);
 }
 
