@@ -6,9 +6,10 @@
 # its first other window (the card) is; tvrsaver /s beside minimal_fullscreen (the bare Qt black
 # window) and floor_saver (the black screen and a card window with a fixed picture).
 # On Wayland, a headless sway of the script's own for each run: the milliseconds from a program's
-# start until it commits the first buffer to a surface, the black of an output's cover, read from
-# the time stamps of WAYLAND_DEBUG=client; tvrsaver /s beside wayland_floor, whose covers are those
-# of a bare libwayland-client program on the overlay layer.
+# start until it commits the first buffer to a surface, the black of an output's cover, and until
+# the first frame callback asked for after it comes, read from the time stamps of
+# WAYLAND_DEBUG=client; tvrsaver /s beside wayland_floor, whose covers are those of a bare
+# libwayland-client program on the overlay layer.
 # The programs take turns run by run, so a drift of the machine's speed reaches all of them alike.
 # Figures are medians; the ratios are medians of the run-by-run ratios.
 # Usage: bench/start_figures.sh [build directory] [runs] [x11|wayland|both]
@@ -99,7 +100,7 @@ wayland_run() {
         >"$log" 2>&1 &
     client_pid=$!
     for _ in $(seq $((bound_s * 10))); do
-        [ -n "$(wayland_times "$(cat "$work/start")" "$log")" ] && break
+        [ -n "$(wayland_times "$(cat "$work/start" 2>/dev/null)" "$log")" ] && break
         sleep 0.1
     done
     stop "$client_pid"
