@@ -2,9 +2,11 @@
 
 #include "data/Exceptions.h"
 #include "platform/system/AnsiString.h"
+#include "platform/system/ImagePages.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -26,11 +28,16 @@ QString FindResourceAt(const std::string& Name, TResourceKind Kind, int Density)
     return !Name.empty() && QFile::exists(Path) ? Path : QString();
 }
 
+// The resource's bytes, a copy: the executable's image keeps them compressed, and the pages read
+// for them are let go, as nothing reads them again soon.
 std::optional<QByteArray> ReadResource(const QString& Path) {
     QFile Resource(Path);
     if (Path.isEmpty() || !Resource.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return Resource.readAll();
+    QByteArray Bytes = Resource.readAll();
+    const QResource Stored(Path);
+    LetImagePagesGo(Stored.data(), static_cast<std::size_t>(Stored.size()));
+    return Bytes;
 }
 
 } // namespace
