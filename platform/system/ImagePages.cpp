@@ -13,6 +13,14 @@ namespace {
 // What the kernel maps at most for one read of a file: the range of one page table.
 constexpr std::uintptr_t MappedAtOnce = std::uintptr_t{2} << 20;
 
+std::uintptr_t RoundDown(std::uintptr_t Value, std::uintptr_t Step) {
+    return Value / Step * Step;
+}
+
+std::uintptr_t RoundUp(std::uintptr_t Value, std::uintptr_t Step) {
+    return RoundDown(Value + Step - 1, Step);
+}
+
 struct TRange {
     std::uintptr_t From;
     std::uintptr_t To;
@@ -20,31 +28,35 @@ struct TRange {
     bool Holds(std::uintptr_t Address) const { return From <= Address && Address < To; }
 };
 
-// The read-only segment of a loaded file that holds Address, in whole pages; nothing when no
-// such segment does. Only such pages read back the same from the file: a writable one may hold
-// what the program wrote.
+struct TSegmentSearch {
+    std::uintptr_t Address;
+    std::optional<TRange> Found;
+};
+
+// The whole pages of File's read-only segment that holds Address, if one does. Only such pages
+// read back the same from the file: a writable one may hold what the program wrote.
+std::optional<TRange> ReadOnlyPagesOf(const dl_phdr_info& File, std::uintptr_t Address) {
+    const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    for (ElfW(Half) Index = 0; Index < File.dlpi_phnum; ++Index) {
+        const ElfW(Phdr)& Segment = File.dlpi_phdr[Index];
+        if (Segment.p_type != PT_LOAD || Segment.p_flags != PF_R)
+            continue;
+        const std::uintptr_t Start = File.dlpi_addr + Segment.p_vaddr;
+        const TRange Pages{RoundUp(Start, Page), RoundDown(Start + Segment.p_filesz, Page)};
+        if (Pages.Holds(Address))
+            return Pages;
+    }
+    return std::nullopt;
+}
+
+// The read-only pages of a loaded file that hold Address; nothing when none does.
 std::optional<TRange> ReadOnlySegmentHolding(std::uintptr_t Address) {
-    struct TSearch {
-        std::uintptr_t Address;
-        std::optional<TRange> Found;
-    } Search{Address, std::nullopt};
+    TSegmentSearch Search{Address, std::nullopt};
     dl_iterate_phdr(
         [](dl_phdr_info* File, std::size_t /*InfoSize*/, void* Data) {
-            auto& Search = *static_cast<TSearch*>(Data);
-            const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-            for (ElfW(Half) Index = 0; Index < File->dlpi_phnum; ++Index) {
-                const ElfW(Phdr)& Segment = File->dlpi_phdr[Index];
-                if (Segment.p_type != PT_LOAD || Segment.p_flags != PF_R)
-                    continue;
-                const std::uintptr_t Start = File->dlpi_addr + Segment.p_vaddr;
-                const TRange Pages{(Start + Page - 1) / Page * Page,
-                                   (Start + Segment.p_filesz) / Page * Page};
-                if (Pages.Holds(Search.Address)) {
-                    Search.Found = Pages;
-                    return 1;
-                }
-            }
-            return 0;
+            auto& Search = *static_cast<TSegmentSearch*>(Data);
+            Search.Found = ReadOnlyPagesOf(*File, Search.Address);
+            return Search.Found ? 1 : 0;
         },
         &Search);
     return Search.Found;
@@ -57,9 +69,8 @@ void LetImagePagesGo(const void* Bytes, std::size_t Size) {
     const std::optional<TRange> Segment = ReadOnlySegmentHolding(Start);
     if (!Segment)
         return;
-    const std::uintptr_t From = std::max(Segment->From, Start / MappedAtOnce * MappedAtOnce);
-    const std::uintptr_t To =
-        std::min(Segment->To, (Start + Size + MappedAtOnce - 1) / MappedAtOnce * MappedAtOnce);
+    const std::uintptr_t From = std::max(Segment->From, RoundDown(Start, MappedAtOnce));
+    const std::uintptr_t To = std::min(Segment->To, RoundUp(Start + Size, MappedAtOnce));
     if (From < To)
         madvise(reinterpret_cast<void*>(From), To - From, MADV_DONTNEED);
 }
