@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-TIdleDrawQueue::TIdleDrawQueue(TDraw Draw) : FDraw(std::move(Draw)) {
-    FEvents.OnIdle = [this](TApplicationEvents& Sender) { Idle(Sender); };
-}
+TIdleDrawQueue::TIdleDrawQueue(TDraw Draw) : FDraw(std::move(Draw)) {}
 
 int TIdleDrawQueue::Delay(uint32_t QueuedAt, uint32_t Now) {
     const int64_t Elapsed = std::llabs(int64_t{Now} - int64_t{QueuedAt});
@@ -17,7 +15,15 @@ int TIdleDrawQueue::Delay(uint32_t QueuedAt, uint32_t Now) {
 void TIdleDrawQueue::Queue(const IFigurePtr& Figure) {
     FQueuedAt = GetTickCount();
     FPending = Figure;
-    FEvents.WakeAfter(IdleDrawAfter);
+    Events().WakeAfter(IdleDrawAfter);
+}
+
+TApplicationEvents& TIdleDrawQueue::Events() {
+    if (!FEvents) {
+        FEvents = std::make_unique<TApplicationEvents>();
+        FEvents->OnIdle = [this](TApplicationEvents& Sender) { Idle(Sender); };
+    }
+    return *FEvents;
 }
 
 void TIdleDrawQueue::QueueRedraw(const IFigurePtr& Figure) {

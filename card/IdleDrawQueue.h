@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 // Drawing a figure is costly, so a caller that changes figures quickly queues them: the figure
 // queued last is drawn once the program has been idle IdleDrawAfter milliseconds since it was
-// queued. Waiting is one wake-up at the moment the figure is due, never a busy loop.
+// queued. Waiting is one wake-up at the moment the figure is due, never a busy loop. Until a
+// figure is first queued the queue keeps out of the event loop: a card that is only ever drawn at
+// once (the saver's) leaves the loop asleep between the events it waits for.
 class TIdleDrawQueue {
 public:
     static constexpr int IdleDrawAfter = 200;
@@ -31,9 +34,11 @@ public:
 
 private:
     void Idle(TApplicationEvents& Sender);
+    TApplicationEvents& Events();
 
     TDraw FDraw;
-    TApplicationEvents FEvents;
+    // Made with the first figure queued: each idle moment the hook watches costs the loop a turn.
+    std::unique_ptr<TApplicationEvents> FEvents;
     uint32_t FQueuedAt = 0;
     IFigurePtr FPending;
     bool FRedraw = false;

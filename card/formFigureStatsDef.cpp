@@ -77,7 +77,6 @@ TformFigureStats::TformFigureStats(QWidget* Owner, TLayout Layout, bool ShowTips
     AlignControls();
     if (FpnStats)
         ReadStatsWidth();
-    QueueFigure(nullptr);
     FUpdating = false;
     // The window comes up whatever its first figure's photograph: an error is reported instead.
     const IFigurePtr First = GetGame()->GetMasterList().FigureAt(0);

@@ -20,6 +20,7 @@
 #include "tests/data/CurrentFolder.h"
 #include "tests/data/TempFolder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPainter>
@@ -239,6 +240,22 @@ TEST_F(FigureCard, OfTwoQueuedFiguresOnlyTheLastIsDrawn) {
     EXPECT_EQ(Card->ShownFigure(), Figure("R002"));
     for (const QString& Title : Titles)
         EXPECT_FALSE(Title.contains("(R001)")) << Title.toStdString();
+}
+
+// A card only ever drawn at once, as the saver draws its cards, adds no turn of the event loop to
+// those its events make: the loop turns once for each tick of a timer, and sleeps in between.
+TEST_F(FigureCard, DrawnAtOnceLeavesTheEventLoopAsleepBetweenEvents) {
+    Show("R001");
+    int Ticks = 0;
+    int Turns = 0;
+    QTimer Timer;
+    QObject::connect(&Timer, &QTimer::timeout, [&] { ++Ticks; });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &Timer, [&] { ++Turns; });
+    Timer.start(25);
+    RunEventLoop(500);
+    ASSERT_GT(Ticks, 0);
+    EXPECT_LE(Turns, Ticks + Ticks / 4 + 2);
 }
 
 // A card below a current directory of the test's own, where a pics folder may spoil a figure's
