@@ -13,12 +13,14 @@ finish_sway() {
     rm -rf "$work"
 }
 
-# start_sway WIDTHxHEIGHT: a fresh headless sway with a runtime folder of its own inside $work and
-# one output of that size, in sway_pid; its socket in socket. What it says goes to sway.log.
+# start_sway WIDTHxHEIGHT [SCALE]: a fresh headless sway with a runtime folder of its own inside
+# $work and one output of that size and scale (1 unless given), in sway_pid; its socket in socket.
+# What it says goes to sway.log.
 start_sway() {
     local folder as_nobody=()
     folder=$(mktemp -d -p "$work" sway.XXXXXX)
-    printf 'xwayland disable\noutput HEADLESS-1 resolution %s\n' "$1" >"$folder/config"
+    printf 'xwayland disable\noutput HEADLESS-1 resolution %s scale %s\n' "$1" "${2:-1}" \
+        >"$folder/config"
     # sway refuses to run as root.
     if [ "$(id -u)" = 0 ]; then
         chown 65534:65534 "$folder"

@@ -5,15 +5,20 @@
 # For each run of a program: the CPU time of the program and of sway over a stretch of running
 # once the program has settled, as shares of one core, and the program's peak resident memory at
 # the end of it. The programs take turns run by run, so a drift of the machine's speed reaches both
-# alike. Figures are medians; the ratios saver/floor are medians of the run-by-run ratios.
+# alike. Figures are medians; the ratios saver/floor are medians of the run-by-run ratios. The
+# output has the given size in device pixels and scale (buffer pixels per surface pixel); the
+# floor's picture takes as many pixels as the saver's card has there (see the README's "The card's
+# size").
 # Usage: bench/wayland_figures.sh [build directory] [seconds of running] [runs]
+#        [screen WIDTHxHEIGHT] [scale]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=$(cd "${1:-build}" && pwd)
 seconds="${2:-60}"
 runs="${3:-1}"
-screen=1280x800
+screen="${4:-1280x800}"
+scale="${5:-1}"
 # From the program's start: its surfaces are up and its first card drawn well before.
 settle=5
 cmake --build "$build" --target tvrsaver wayland_floor >/dev/null
@@ -50,7 +55,7 @@ still_running() {
 # <sway %> <their sum> <program's peak RSS KB>", the shares in percent of one core.
 measure() {
     local program_cpu sway_cpu start elapsed peak
-    start_sway "$screen"
+    start_sway "$screen" "$scale"
     env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/client" \
         WAYLAND_DISPLAY="$socket" "$@" >"$work/client.log" 2>&1 &
     client_pid=$!
@@ -87,7 +92,7 @@ for run in $(seq "$runs"); do
     echo "  wayland_floor $(tail -n1 "$work/floor")" >&2
 done
 
-echo "Medians of $runs runs on headless sway ($screen, pixman); CPU over $seconds s after $settle s:"
+echo "Medians of $runs runs on headless sway ($screen at scale $scale, pixman); CPU over $seconds s after $settle s:"
 row "" program sway sum "peak RSS"
 row "" "% of core" "% of core" "% of core" KB
 row_of "tvrsaver /s" medians saver

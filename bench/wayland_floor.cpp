@@ -1,7 +1,9 @@
 // The floor for the saver's figures on a Wayland desktop with an overlay layer: every output
 // covered by a black surface on that layer, and over the first one a surface of a card's size
 // showing a picture drawn once at start, moved every 25 ms the way the saver moves its card: a
-// new place and a commit of the output's surface, never ahead of the frames the output shows.
+// new place and a commit of the output's surface, never ahead of the frames the output shows. The
+// picture has the pixels of the saver's card on that output: at the output's scale, and larger on
+// an output larger than 1920 x 1080 device pixels, as the README's "The card's size" tells.
 // Whatever the saver costs beyond this is the cost of its cards. Plain libwayland-client. It
 // runs until a termination signal, or for as many seconds as its argument says.
 //   wayland_floor [SECONDS]
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +36,9 @@ namespace {
 // heights) and 22 of the strip. The largest is 652 high.
 constexpr int CardWidth = 506;
 constexpr int CardHeight = 397;
+// The screen the card was designed for: its share of a larger one is kept.
+constexpr double DesignScreenWidth = 1920;
+constexpr double DesignScreenHeight = 1080;
 
 constexpr uint32_t AllEdges =
     ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
@@ -50,6 +56,8 @@ struct TGlobals {
     zwlr_layer_shell_v1* LayerShell = nullptr;
     wp_viewporter* Viewporter = nullptr;
     std::vector<wl_output*> Outputs;
+    // The first output's buffer pixels per surface pixel.
+    int Scale = 1;
 };
 
 // At the versions the saver binds.
@@ -57,6 +65,18 @@ template <typename T>
 T* Bind(wl_registry* Registry, uint32_t Name, const wl_interface& Interface, uint32_t Offered,
         uint32_t Newest) {
     return static_cast<T*>(wl_registry_bind(Registry, Name, &Interface, std::min(Offered, Newest)));
+}
+
+void OutputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
+                    const char*, int32_t) {}
+void OutputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
+void OutputDone(void*, wl_output*) {}
+void OutputText(void*, wl_output*, const char*) {}
+
+void OutputScale(void* Data, wl_output* Output, int32_t Scale) {
+    auto& Globals = *static_cast<TGlobals*>(Data);
+    if (Output == Globals.Outputs.front())
+        Globals.Scale = Scale;
 }
 
 void Global(void* Data, wl_registry* Registry, uint32_t Name, const char* Interface,
@@ -79,9 +99,13 @@ void Global(void* Data, wl_registry* Registry, uint32_t Name, const char* Interf
     else if (Is(wp_viewporter_interface))
         Globals.Viewporter =
             Bind<wp_viewporter>(Registry, Name, wp_viewporter_interface, Version, 1);
-    // Nothing the outputs say of themselves matters here: their events go unheard.
-    else if (Is(wl_output_interface))
-        Globals.Outputs.push_back(Bind<wl_output>(Registry, Name, wl_output_interface, Version, 1));
+    // Of what the outputs say of themselves, only their scale matters here.
+    else if (Is(wl_output_interface)) {
+        static const wl_output_listener Listener = {OutputGeometry, OutputMode, OutputDone,
+                                                    OutputScale,    OutputText, OutputText};
+        Globals.Outputs.push_back(Bind<wl_output>(Registry, Name, wl_output_interface, Version, 2));
+        wl_output_add_listener(Globals.Outputs.back(), &Listener, &Globals);
+    }
 }
 
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
@@ -90,6 +114,8 @@ TGlobals BindGlobals(wl_display* Display) {
     static const wl_registry_listener Listener = {Global, GlobalRemove};
     TGlobals Globals;
     wl_registry_add_listener(wl_display_get_registry(Display), &Listener, &Globals);
+    // The outputs' scales.
+    wl_display_roundtrip(Display);
     wl_display_roundtrip(Display);
     if (!Globals.Compositor || !Globals.Subcompositor || !Globals.Shm || !Globals.LayerShell ||
         !Globals.Viewporter)
@@ -99,20 +125,21 @@ TGlobals BindGlobals(wl_display* Display) {
     return Globals;
 }
 
-uint32_t BlackPixel(int, int) {
+uint32_t BlackPixel(int, int, int, int) {
     return 0;
 }
 
 // A diagonal blend, so that the card shows where it goes.
-uint32_t CardPixel(int X, int Y) {
-    const auto Blend = [Along = X + Y](int From, int To) {
-        return static_cast<uint32_t>(From + (To - From) * Along / (CardWidth + CardHeight));
+uint32_t CardPixel(int X, int Y, int Width, int Height) {
+    const auto Blend = [Along = X + Y, Across = Width + Height](int From, int To) {
+        return static_cast<uint32_t>(From + (To - From) * Along / Across);
     };
     return Blend(40, 200) << 16 | Blend(60, 170) << 8 | Blend(120, 90);
 }
 
 // A picture in memory shared with the compositor, each pixel set once by Pixel.
-wl_buffer* Picture(wl_shm* Shm, int Width, int Height, uint32_t (*Pixel)(int X, int Y)) {
+wl_buffer* Picture(wl_shm* Shm, int Width, int Height,
+                   uint32_t (*Pixel)(int X, int Y, int Width, int Height)) {
     const int Stride = Width * 4;
     const size_t Size = static_cast<size_t>(Stride) * Height;
     const int Fd = memfd_create("wayland-floor", MFD_CLOEXEC);
@@ -124,7 +151,7 @@ wl_buffer* Picture(wl_shm* Shm, int Width, int Height, uint32_t (*Pixel)(int X, 
     auto* Pixels = static_cast<uint32_t*>(Memory);
     for (int Y = 0; Y < Height; ++Y)
         for (int X = 0; X < Width; ++X)
-            Pixels[Y * Width + X] = Pixel(X, Y);
+            Pixels[Y * Width + X] = Pixel(X, Y, Width, Height);
     munmap(Memory, Size);
     wl_shm_pool* Pool = wl_shm_create_pool(Shm, Fd, static_cast<int32_t>(Size));
     wl_buffer* Buffer =
@@ -180,6 +207,9 @@ struct TCard {
     wl_surface* Parent = nullptr;
     wl_subsurface* Subsurface = nullptr;
     wl_callback* Frame = nullptr;
+    // In surface pixels.
+    int Width = 0;
+    int Height = 0;
     int AreaWidth = 0;
     int AreaHeight = 0;
     int X = 0;
@@ -188,6 +218,19 @@ struct TCard {
     int SpeedY = StepY;
     bool Moved = false;
 };
+
+// Device pixels per pixel of the card's design, as the saver chooses them where its largest card
+// fits: the output's scale, or the card's share of the design screen kept on a larger output.
+double CardScale(const TCover& Over, int OutputScale) {
+    const double Share = std::min(Over.Width * OutputScale / DesignScreenWidth,
+                                  Over.Height * OutputScale / DesignScreenHeight);
+    return std::max<double>(OutputScale, Share);
+}
+
+// A step of the saver's card takes the card's scale, in surface pixels.
+int ScaledStep(int Step, double SurfaceScale) {
+    return std::max(1, static_cast<int>(std::lround(Step * SurfaceScale)));
+}
 
 void Present(TCard& Card);
 
@@ -212,24 +255,33 @@ void Present(TCard& Card) {
 // While the output has not shown the last place, the card goes to the latest one with the next
 // frame.
 void Step(TCard& Card) {
-    Card.X = Drifted(Card.X, Card.SpeedX, CardWidth, Card.AreaWidth);
-    Card.Y = Drifted(Card.Y, Card.SpeedY, CardHeight, Card.AreaHeight);
+    Card.X = Drifted(Card.X, Card.SpeedX, Card.Width, Card.AreaWidth);
+    Card.Y = Drifted(Card.Y, Card.SpeedY, Card.Height, Card.AreaHeight);
     Card.Moved = true;
     if (!Card.Frame)
         Present(Card);
 }
 
-// The card's picture goes to the compositor with the parent's first commit. Input over it goes
-// to the parent.
+// The card's picture goes to the compositor with the parent's first commit, shown at its pixels
+// over the output's. Input over it goes to the parent.
 void ShowCard(const TGlobals& Globals, const TCover& Over, TCard& Card) {
+    const double Scale = CardScale(Over, Globals.Scale);
+    const int PictureWidth = static_cast<int>(std::lround(CardWidth * Scale));
+    const int PictureHeight = static_cast<int>(std::lround(CardHeight * Scale));
+    Card.Width = PictureWidth / Globals.Scale;
+    Card.Height = PictureHeight / Globals.Scale;
+    Card.SpeedX = ScaledStep(StepX, Scale / Globals.Scale);
+    Card.SpeedY = ScaledStep(StepY, Scale / Globals.Scale);
     wl_surface* Surface = wl_compositor_create_surface(Globals.Compositor);
     Card.Parent = Over.Surface;
     Card.Subsurface = wl_subcompositor_get_subsurface(Globals.Subcompositor, Surface, Over.Surface);
     wl_region* Nowhere = wl_compositor_create_region(Globals.Compositor);
     wl_surface_set_input_region(Surface, Nowhere);
     wl_region_destroy(Nowhere);
-    wl_surface_attach(Surface, Picture(Globals.Shm, CardWidth, CardHeight, CardPixel), 0, 0);
-    wl_surface_damage(Surface, 0, 0, CardWidth, CardHeight);
+    wp_viewport_set_destination(wp_viewporter_get_viewport(Globals.Viewporter, Surface), Card.Width,
+                                Card.Height);
+    wl_surface_attach(Surface, Picture(Globals.Shm, PictureWidth, PictureHeight, CardPixel), 0, 0);
+    wl_surface_damage(Surface, 0, 0, Card.Width, Card.Height);
     wl_surface_commit(Surface);
     Card.AreaWidth = Over.Width;
     Card.AreaHeight = Over.Height;
