@@ -98,5 +98,5 @@ row "" "% of core" "% of core" "% of core" KB
 row_of "tvrsaver /s" medians saver
 row_of "wayland_floor" medians floor
 row_of "saver/floor" ratios saver floor
-row "saver/floor goal" "" "" 1.5 ""
-echo "Goal: the saver's CPU with sway's for it within 1.5x of the floor's."
+row "saver/floor goal" 1.2 "" 1.05 ""
+echo "Goal: the saver's CPU within 1.2x of the floor's, and with sway's for it within 1.05x."
