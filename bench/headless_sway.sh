@@ -1,7 +1,19 @@
 # Sourced by the bench scripts that run programs on a headless sway of their own, with a work
-# folder of theirs in $work.
+# folder of theirs in $work (make_sway_work).
 client_pid=""
 sway_pid=""
+
+# The work folder in work, removed at the end: sway's runtime folders go inside, and the programs'
+# runtime folder (client) and their home and current folder (home), so that files lying in the
+# repository or the user's settings do not change the figures.
+make_sway_work() {
+    work=$(mktemp -d)
+    trap finish_sway EXIT
+    trap 'exit 1' INT TERM
+    # sway runs as nobody when the script runs as root: it must reach its folder inside.
+    chmod 711 "$work"
+    mkdir -m 700 "$work/client" "$work/home"
+}
 
 # Ended and waited for, so that no ended process is left for the system to collect.
 stop() { [ -z "$1" ] || { kill -TERM "$1" 2>/dev/null && wait "$1" 2>/dev/null; } || true; }

@@ -43,7 +43,7 @@ cards_mapped() {
 measure() {
     local screen=$1 cards=$2
     shift 2
-    local start pid program_cpu server_cpu
+    local start pid
     start=$(now_ms)
     "$@" &
     pid=$!
@@ -55,14 +55,7 @@ measure() {
         fi
         sleep 0.05
     done
-    program_cpu=$(cpu_ms "$pid")
-    server_cpu=$(cpu_ms "$xvfb_pid")
-    sleep "$seconds"
-    program_cpu=$(($(cpu_ms "$pid") - program_cpu))
-    server_cpu=$(($(cpu_ms "$xvfb_pid") - server_cpu))
-    echo "$program_cpu $server_cpu $((program_cpu + server_cpu)) $(status_kb "$pid" VmHWM)"
-    kill -TERM "$pid"
-    wait "$pid" 2>/dev/null || true
+    running_x11_figures "$pid" "$seconds"
 }
 
 row() { printf '%-24s %9s %9s %9s %10s\n' "$@"; }

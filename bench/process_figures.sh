@@ -14,6 +14,20 @@ cpu_ms() {
 # A memory figure of a running process in KB: status_kb PID VmRSS (resident now) or VmHWM (peak).
 status_kb() { awk -v field="$2:" '$1 == field { print $2 }' "/proc/$1/status"; }
 
+# The running figures of the program PID beside the X server's (in xvfb_pid) over Seconds, then the
+# program ended: "<program CPU ms> <X server CPU ms> <their sum> <program's peak RSS KB>".
+running_x11_figures() {
+    local pid=$1 seconds=$2 program_cpu server_cpu
+    program_cpu=$(cpu_ms "$pid")
+    server_cpu=$(cpu_ms "$xvfb_pid")
+    sleep "$seconds"
+    program_cpu=$(($(cpu_ms "$pid") - program_cpu))
+    server_cpu=$(($(cpu_ms "$xvfb_pid") - server_cpu))
+    echo "$program_cpu $server_cpu $((program_cpu + server_cpu)) $(status_kb "$pid" VmHWM)"
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # The files below hold a run a line, its figures separated by blanks.

@@ -65,7 +65,7 @@ wait_for_windows() {
 measure() {
     local screen=$1 card=$2
     shift 2
-    local start pid mapped program_cpu server_cpu
+    local start pid mapped
     start=$(now_ms)
     "$@" &
     pid=$!
@@ -73,14 +73,8 @@ measure() {
         kill "$pid" 2>/dev/null
         return 1
     }
-    program_cpu=$(cpu_ms "$pid")
-    server_cpu=$(cpu_ms "$xvfb_pid")
-    sleep "$seconds"
-    program_cpu=$(($(cpu_ms "$pid") - program_cpu))
-    server_cpu=$(($(cpu_ms "$xvfb_pid") - server_cpu))
-    echo "$mapped $program_cpu $server_cpu $((program_cpu + server_cpu)) $(status_kb "$pid" VmHWM)"
-    kill -TERM "$pid"
-    wait "$pid" 2>/dev/null || true
+    printf '%s ' "$mapped"
+    running_x11_figures "$pid" "$seconds"
 }
 
 row() { printf '%-20s %9s %9s %9s %9s %9s %10s\n' "$@"; }

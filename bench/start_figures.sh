@@ -115,12 +115,7 @@ wayland_run() {
 }
 
 wayland_figures() {
-    work=$(mktemp -d)
-    trap finish_sway EXIT
-    trap 'exit 1' INT TERM
-    # sway runs as nobody when the script runs as root: it must reach its folder inside.
-    chmod 711 "$work"
-    mkdir -m 700 "$work/client" "$work/home"
+    make_sway_work
     (
         cd "$work/home"
         for run in $(seq "$runs"); do

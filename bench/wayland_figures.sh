@@ -26,14 +26,7 @@ cmake --build "$build" --target tvrsaver wayland_floor >/dev/null
 . bench/process_figures.sh
 . bench/headless_sway.sh
 
-work=$(mktemp -d)
-trap finish_sway EXIT
-trap 'exit 1' INT TERM
-# sway runs as nobody when the script runs as root: it must reach its folder inside.
-chmod 711 "$work"
-# The programs' runtime folder, home and current folder are the script's own, so that files
-# lying in the repository or the user's settings do not change the figures.
-mkdir -m 700 "$work/client" "$work/home"
+make_sway_work
 cd "$work/home"
 
 # An ended child stays a zombie until waited for.

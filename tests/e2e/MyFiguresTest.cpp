@@ -95,6 +95,19 @@ protected:
         Xdotool(Arguments);
     }
 
+    // Past the box that names the unreadable inventory, a count of one for the gatehouse, then
+    // Save, which asks first.
+    void CountAGatehouseAndSave() {
+        ASSERT_NE(OpenWindow(ErrorCaption), 0u) << "no box named the file";
+        Press({"Return"});
+        ASSERT_NE(OpenWindow(WindowTitle), 0u);
+        Type("gatehouse");
+        Press({"alt+c"});
+        Type("1");
+        Press({"ctrl+s"});
+        ASSERT_NE(OpenWindow(WindowTitle), 0u) << "Save asked nothing";
+    }
+
     // The saver of the inventory, followed until it has shown each of Owned, for a minute at
     // most: it shows those figures and no other.
     void ExpectSaverShowsExactly(const std::set<std::string>& Owned) {
@@ -177,14 +190,7 @@ TEST_F(MyFigures, AnUnreadableInventoryStaysUntilThePlayerReplacesIt) {
     const std::string Unreadable = "<army>\r\n  <figure count=\"two\" id=\"R001\"/>\r\n</army>\r\n";
     WriteInventory(Unreadable);
     TChildProcess& Program = Start({"--figures"});
-    ASSERT_NE(OpenWindow(ErrorCaption), 0u) << "no box named the file";
-    Press({"Return"});
-    ASSERT_NE(OpenWindow(WindowTitle), 0u);
-    Type("gatehouse");
-    Press({"alt+c"});
-    Type("1");
-    Press({"ctrl+s"});
-    ASSERT_NE(OpenWindow(WindowTitle), 0u) << "Save asked nothing";
+    ASSERT_NO_FATAL_FAILURE(CountAGatehouseAndSave());
     Press({"Escape"});
     EXPECT_EQ(InventoryText(), Unreadable);
     ASSERT_NE(OpenWindow(WindowTitle + std::string("\\*")), 0u)
@@ -196,14 +202,7 @@ TEST_F(MyFigures, AnUnreadableInventoryStaysUntilThePlayerReplacesIt) {
     EXPECT_EQ(InventoryText(), Unreadable);
 
     TChildProcess& Again = Start({"--figures"});
-    ASSERT_NE(OpenWindow(ErrorCaption), 0u);
-    Press({"Return"});
-    ASSERT_NE(OpenWindow(WindowTitle), 0u);
-    Type("gatehouse");
-    Press({"alt+c"});
-    Type("1");
-    Press({"ctrl+s"});
-    ASSERT_NE(OpenWindow(WindowTitle), 0u);
+    ASSERT_NO_FATAL_FAILURE(CountAGatehouseAndSave());
     Press({"alt+r"});
     std::map<std::string, int> Wanted;
     AddWithVariants(Wanted, "C001", 1);
